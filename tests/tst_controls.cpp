@@ -1,0 +1,304 @@
+// The simple controls as the window uses them: labels that size to their caption, check boxes,
+// buttons, radio groups, edit boxes, lamps and bevels, and what a screen reader reads of them.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "support.h"
+#include "vcl/bevel.h"
+#include "vcl/button.h"
+#include "vcl/checkbox.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/radiogroup.h"
+#include "vcl/scrollbar.h"
+#include "vcl/shape.h"
+
+namespace {
+
+const char* const description = R"(object F: TTestForm
+  ClientWidth = 300
+  ClientHeight = 200
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object Label: TLabel
+    Left = 48
+    Top = 56
+    Width = 78
+    Height = 13
+    Caption = 'IR Ranger Data:'
+  end
+  object Label2: TLabel
+    Left = 48
+    Top = 16
+    Caption = 'Inputs (sensors)'
+    Font.Color = clBlack
+    Font.Height = -13
+    Font.Style = [fsBold]
+    ParentFont = False
+  end
+  object Edit: TEdit
+    Left = 8
+    Top = 80
+    Width = 60
+    Height = 21
+    Text = '96'
+    TabOrder = 0
+  end
+  object Check: TCheckBox
+    Left = 8
+    Top = 110
+    Width = 97
+    Height = 17
+    Caption = 'Wander'
+    TabOrder = 1
+    OnClick = Changed
+  end
+  object Button: TButton
+    Left = 120
+    Top = 110
+    Width = 40
+    Height = 25
+    Caption = 'Stop'
+    TabOrder = 2
+    OnClick = Changed
+  end
+  object Group: TRadioGroup
+    Left = 170
+    Top = 8
+    Width = 120
+    Height = 89
+    Caption = 'Speaker'
+    Items.Strings = (
+      'Low Tone'
+      'High Tone'
+      'Off')
+    TabOrder = 3
+  end
+  object Shape: TShape
+    Left = 200
+    Top = 120
+    Width = 25
+    Height = 17
+    Brush.Color = clBlack
+    Shape = stRoundRect
+  end
+  object Bevel: TBevel
+    Left = 240
+    Top = 110
+    Width = 9
+    Height = 80
+    Style = bsRaised
+  end
+  object Bar: TScrollBar
+    Left = 8
+    Top = 150
+    Width = 121
+    Height = 17
+    Max = 255
+    Position = 100
+    TabOrder = 4
+  end
+end)";
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTestForm> form;
+
+    template <class T>
+    T* field(const char* name) { return form->Field<T>(name); }
+
+private slots:
+    void initTestCase() { Application->Initialize(); }
+    void init()
+    {
+        form = ReadTestForm(description);
+        QVERIFY(ShowAndActivate(*form));
+    }
+    void cleanup() { form.reset(); }
+
+    void labelsFollowTheirCaption()
+    {
+        TLabel* label = field<TLabel>("Label");
+        // Liberation Sans stands in for the designed face, with the same widths.
+        QCOMPARE(label->Handle()->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(label->Left(), 48);
+        QVERIFY2(label->Left() + label->Width() <= 128, qPrintable(QString::number(label->Width())));
+        QCOMPARE(label->Height(), 13);
+        label->SetCaption("xx");
+        const int narrow = label->Width();
+        label->SetCaption("100");
+        QVERIFY(label->Width() > narrow);
+        QCOMPARE(label->Left(), 48);
+        QCOMPARE(label->Handle()->geometry(), QRect(48, 56, label->Width(), label->Height()));
+    }
+
+    void aHeadingKeepsItsOwnFont()
+    {
+        TLabel* heading = field<TLabel>("Label2");
+        QVERIFY(!heading->ParentFont());
+        QCOMPARE(heading->Handle()->font().pixelSize(), 13);
+        QVERIFY(heading->Handle()->font().bold());
+        form->Font().SetHeight(-20);
+        QCOMPARE(heading->Handle()->font().pixelSize(), 13);
+        QCOMPARE(field<TLabel>("Label")->Handle()->font().pixelSize(), 20);
+    }
+
+    void checkBoxesToggleAndReportEveryChange()
+    {
+        TCheckBox* check = field<TCheckBox>("Check");
+        auto* box = static_cast<QCheckBox*>(check->Handle());
+        QVERIFY(!check->Checked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(check->Checked());
+        QCOMPARE(form->changes, 1);
+        check->SetChecked(true); // no change: nothing raised
+        QCOMPARE(form->changes, 1);
+        check->SetChecked(false);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(form->changes, 2);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(check->Checked());
+        QCOMPARE(form->changes, 3);
+    }
+
+    void buttonsClickOnMouseSpaceAndEnter()
+    {
+        auto* button = static_cast<QPushButton*>(field<TButton>("Button")->Handle());
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter);
+        QCOMPARE(form->calls, QStringList({"Button", "Button", "Button", "Button"}));
+        // Never a default button: Enter elsewhere does not click it.
+        auto* edit = field<TEdit>("Edit")->Handle();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(form->calls.size(), 4);
+    }
+
+    void radioGroupsSelectOneItem()
+    {
+        TRadioGroup* group = field<TRadioGroup>("Group");
+        const auto buttons = group->Handle()->findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(group->ItemIndex(), -1);
+        for (QRadioButton* button : buttons)
+            QVERIFY(!(button->focusPolicy() & Qt::TabFocus)); // skipped by Tab while nothing is selected
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(group->ItemIndex(), 1);
+        QTest::mouseClick(buttons[2], Qt::LeftButton);
+        QCOMPARE(group->ItemIndex(), 2);
+        QVERIFY(!buttons[1]->isChecked());
+        QCOMPARE(buttons[2]->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!(buttons[1]->focusPolicy() & Qt::TabFocus));
+        group->SetItemIndex(-1);
+        QCOMPARE(group->ItemIndex(), -1);
+        for (QRadioButton* button : buttons)
+            QVERIFY(!button->isChecked());
+        // Items sit in one column inside the frame, under the caption.
+        QVERIFY(buttons[0]->geometry().top() > 0);
+        QVERIFY(buttons[2]->geometry().bottom() < group->Height());
+        QVERIFY(buttons[1]->geometry().top() > buttons[0]->geometry().top());
+    }
+
+    void editsTakeAnyTextAndSelectItWhenEntered()
+    {
+        TEdit* edit = field<TEdit>("Edit");
+        auto* line = static_cast<QLineEdit*>(edit->Handle());
+        const std::string longText(40000, 'x');
+        edit->SetText(longText);
+        QCOMPARE(edit->Text().size(), longText.size());
+        edit->SetText("96");
+        // By Tab or from code the whole text is selected; a click only places the caret.
+        field<TButton>("Button")->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); // back over the check box
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->selectedText(), QStringLiteral("96"));
+        field<TButton>("Button")->SetFocus();
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, line->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->selectedText(), QString());
+        edit->SetEnabled(false);
+        QVERIFY(!line->isEnabled());
+        QVERIFY(QApplication::focusWidget() != line);
+    }
+
+    void lampsPaintTheirBrushColour()
+    {
+        TShape* shape = field<TShape>("Shape");
+        auto colourAt = [&](QPoint at) { return shape->Handle()->grab().toImage().pixelColor(at); };
+        QCOMPARE(colourAt({12, 8}), QColor(Qt::black));
+        shape->Brush().SetColor(clRed);
+        QCOMPARE(colourAt({12, 8}), QColor(Qt::red));
+        QCOMPARE(colourAt({12, 0}), QColor(Qt::black)); // the outline
+        QCOMPARE(shape->Handle()->accessibleDescription(), QStringLiteral("clRed"));
+    }
+
+    void bevelsDrawARaisedBoxAndLeaveTheInside()
+    {
+        QWidget* bevel = field<TBevel>("Bevel")->Handle();
+        const QImage image = form->Handle()->grab(bevel->geometry()).toImage();
+        const QPalette palette = bevel->palette();
+        QCOMPARE(image.pixel(0, 10), palette.color(QPalette::Light).rgb());
+        QCOMPARE(image.pixel(4, 0), palette.color(QPalette::Light).rgb());
+        QCOMPARE(image.pixel(8, 10), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(4, 79), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(4, 40), form->Handle()->palette().color(QPalette::Window).rgb());
+    }
+
+    void aScreenReaderReadsEveryControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label") << "Label" << int(QAccessible::StaticText) << "IR Ranger Data:";
+        QTest::newRow("check box") << "Check" << int(QAccessible::CheckBox) << "Wander";
+        QTest::newRow("button") << "Button" << int(QAccessible::Button) << "Stop";
+        QTest::newRow("edit") << "Edit" << int(QAccessible::EditableText) << "Edit";
+        QTest::newRow("scroll bar") << "Bar" << int(QAccessible::ScrollBar) << "Bar";
+        QTest::newRow("radio group") << "Group" << int(QAccessible::Grouping) << "Speaker";
+        QTest::newRow("lamp") << "Shape" << int(QAccessible::Client) << "Shape";
+    }
+
+    void aScreenReaderReadsEveryControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        auto* component = form->Field<TControl>(control.toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(component->Handle());
+        QVERIFY(accessible);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void aScreenReaderReadsValuesAndStates()
+    {
+        auto* bar = QAccessible::queryAccessibleInterface(field<TScrollBar>("Bar")->Handle());
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 100);
+        field<TScrollBar>("Bar")->SetPosition(42);
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 42);
+        field<TCheckBox>("Check")->SetChecked(true);
+        QVERIFY(QAccessible::queryAccessibleInterface(field<TCheckBox>("Check")->Handle())->state().checked);
+        auto* edit = QAccessible::queryAccessibleInterface(field<TEdit>("Edit")->Handle());
+        QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("96"));
+        auto* shape = QAccessible::queryAccessibleInterface(field<TShape>("Shape")->Handle());
+        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("clBlack"));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,116 @@
+// The form description parser: the tree it builds, and the message for each malformed text.
+#include <QTest>
+
+#include "vcl/dfm.h"
+
+class TestDfm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryKindOfValueInOrder()
+    {
+        const TDfmObject form = ParseDfm(R"(object Form1: TForm1
+  Left = -251
+  Color = $0000FF
+  Caption = 'It''s ' + 'joined' +
+    ' across lines'#33
+  BorderStyle = bsSingle
+  Font.Style = [fsBold, fsItalic]
+  Empty = []
+  object Group: TRadioGroup
+    Items.Strings = (
+      'Low Tone'
+      'High'#39's')
+    Tag = 0
+  end
+end
+)",
+                                         "form.dfm");
+        QCOMPARE(form.name, std::string("Form1"));
+        QCOMPARE(form.className, std::string("TForm1"));
+        QCOMPARE(form.properties.size(), size_t(6));
+        QCOMPARE(form.properties[0].name, std::string("Left"));
+        QCOMPARE(form.properties[0].value.integer, -251);
+        QCOMPARE(form.properties[1].value.integer, 255);
+        QCOMPARE(form.properties[2].value.kind, TDfmValue::Kind::String);
+        QCOMPARE(form.properties[2].value.text, std::string("It's joined across lines!"));
+        QCOMPARE(form.properties[3].value.kind, TDfmValue::Kind::Identifier);
+        QCOMPARE(form.properties[3].value.text, std::string("bsSingle"));
+        QCOMPARE(form.properties[3].line, 6);
+        QCOMPARE(form.properties[4].name, std::string("Font.Style"));
+        QCOMPARE(form.properties[4].value.items, (std::vector<std::string>{"fsBold", "fsItalic"}));
+        QVERIFY(form.properties[5].value.items.empty());
+        QCOMPARE(form.children.size(), size_t(1));
+        const TDfmObject& group = form.children[0];
+        QCOMPARE(group.line, 9);
+        QCOMPARE(group.properties[0].value.kind, TDfmValue::Kind::List);
+        QCOMPARE(group.properties[0].value.items, (std::vector<std::string>{"Low Tone", "High's"}));
+        QCOMPARE(group.properties[1].line, 13);
+    }
+
+    void keepsCharacterCodesAsUtf8()
+    {
+        const TDfmObject form = ParseDfm("object F: TF\n  Caption = #228'x'#8364\nend", "f.dfm");
+        QCOMPARE(QString::fromStdString(form.properties[0].value.text), QString::fromUtf8("\xC3\xA4x\xE2\x82\xAC"));
+    }
+
+    void reportsMalformedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "f.dfm:1: 'object' expected at the end of the text";
+        QTest::newRow("not an object") << "form F: TF\nend" << "f.dfm:1: 'object' expected, found ' '";
+        QTest::newRow("inherited") << "inherited F: TF\nend" << "f.dfm:1: 'inherited' objects are not supported";
+        QTest::newRow("no colon") << "object F TF\nend" << "f.dfm:1: F: ':' expected, found 'T'";
+        QTest::newRow("no class") << "object F: 5\nend" << "f.dfm:1: F: class name expected, found '5'";
+        QTest::newRow("no equals") << "object F: TF\n  Left 5\nend" << "f.dfm:2: F.Left: '=' expected, found '5'";
+        QTest::newRow("no value") << "object F: TF\n  Left = )\nend" << "f.dfm:2: F.Left: value expected, found ')'";
+        QTest::newRow("missing end") << "object F: TF\n  Left = 5\n" << "f.dfm:3: F: 'end' expected at the end of the text";
+        QTest::newRow("text after end") << "object F: TF\nend\nend" << "f.dfm:3: text after the last 'end'";
+        QTest::newRow("unterminated string") << "object F: TF\n  Caption = 'abc\nend"
+                                             << "f.dfm:2: F.Caption: unterminated string";
+        QTest::newRow("dangling plus") << "object F: TF\n  Caption = 'a' +\nend"
+                                       << "f.dfm:3: F.Caption: string expected after '+', found 'e'";
+        QTest::newRow("number too big") << "object F: TF\n  Left = 99999999999999999999\nend"
+                                        << "f.dfm:2: F.Left: number out of range";
+        QTest::newRow("float") << "object F: TF\n  Left = 1.5\nend" << "f.dfm:2: F.Left: unexpected '.' after a number";
+        QTest::newRow("bad character code") << "object F: TF\n  Caption = #99999999\nend"
+                                            << "f.dfm:2: F.Caption: character code out of range";
+        QTest::newRow("unclosed set") << "object F: TF\n  Font.Style = [fsBold\nend"
+                                      << "f.dfm:3: F.Font.Style: ',' expected, found 'e'";
+        QTest::newRow("number in list") << "object F: TF\n  Items.Strings = (1)\nend"
+                                        << "f.dfm:2: F.Items.Strings: string expected in a list, found '1'";
+        QTest::newRow("unclosed list") << "object F: TF\n  Items.Strings = ('a'"
+                                       << "f.dfm:2: F.Items.Strings: ')' expected at the end of the text";
+        QTest::newRow("binary data") << "object F: TF\n  Data = {0A0B}\nend" << "f.dfm:2: F.Data: binary data is not supported";
+        QTest::newRow("trailing dot") << "object F: TF\n  Font. = 1\nend" << "f.dfm:2: F: identifier expected after '.'";
+        QTest::newRow("nested child error") << "object F: TF\n  object B: TButton\n    Left = ?\n  end\nend"
+                                            << "f.dfm:3: B.Left: value expected, found '?'";
+        QTest::newRow("control character") << QString("object F: TF\n  \x01\nend")
+                                           << "f.dfm:2: F: property name expected, found character 1";
+    }
+
+    void reportsMalformedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const std::string bytes = text.toStdString();
+        try {
+            ParseDfm(bytes, "f.dfm");
+            QFAIL("no error");
+        } catch (const EReadError& e) {
+            QCOMPARE(QString::fromStdString(e.Message()), message);
+        }
+    }
+
+    void stopsAtDeepNesting()
+    {
+        std::string text;
+        for (int i = 0; i < 10000; ++i)
+            text += "object A: TA\n";
+        QVERIFY_THROWS_EXCEPTION(EReadError, ParseDfm(text, "deep.dfm"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDfm)
+#include "tst_dfm.moc"

@@ -1,0 +1,231 @@
+// Forms and the application: Tab order by TabOrder, the first focus, a fixed client size, the
+// two-phase creation into a reference, and errors from handlers shown without unwinding Qt.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "support.h"
+#include "vcl/button.h"
+#include "vcl/checkbox.h"
+#include "vcl/edit.h"
+#include "vcl/radiogroup.h"
+#include "vcl/reader.h"
+#include "vcl/scrollbar.h"
+
+// A form with a description compiled in as the resource TCREATEDFORM.
+class TCreatedForm : public TForm {
+public:
+    explicit TCreatedForm(TComponent* owner) : TForm(owner) {}
+    const char* ClassName() const override { return "TCreatedForm"; }
+    const TPublished& Published() const override
+    {
+        static const TPublished table{{PublishField("Edit", &TCreatedForm::Edit)},
+                                      {PublishMethod("Created", &TCreatedForm::Created)}};
+        return table;
+    }
+
+    TEdit* Edit = nullptr;
+    void Created(TObject* sender);
+
+    static inline bool failInCreate = false;
+    static inline bool sawItselfInReference = false;
+};
+
+TCreatedForm* Created = nullptr;
+
+void TCreatedForm::Created(TObject*)
+{
+    sawItselfInReference = ::Created == this && Edit != nullptr;
+    if (failInCreate)
+        throw Exception("Create failed");
+}
+
+// The same class name as TTestForm's description would need, but no resource of its own.
+class TFormWithoutDescription : public TForm {
+public:
+    using TForm::TForm;
+    const char* ClassName() const override { return "TFormWithoutDescription"; }
+};
+
+class TestForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application->Initialize(); }
+
+    void tabFollowsTabOrderNotCreationOrder()
+    {
+        auto form = ReadTestForm(R"(object F: TTestForm
+  ClientWidth = 300
+  ClientHeight = 200
+  object Edit: TEdit
+    Top = 10
+    TabOrder = 2
+  end
+  object Edit2: TEdit
+    Top = 40
+    Enabled = False
+    TabOrder = 1
+  end
+  object Check: TCheckBox
+    Top = 70
+    Caption = 'Check'
+    TabOrder = 0
+  end
+  object Group: TRadioGroup
+    Top = 100
+    Width = 120
+    Height = 60
+    Items.Strings = (
+      'One'
+      'Two')
+    TabOrder = 3
+  end
+  object Button: TButton
+    Top = 170
+    Caption = 'Go'
+    TabOrder = 4
+  end
+end)");
+        QVERIFY(ShowAndActivate(*form));
+        QWidget* check = form->Field<TCheckBox>("Check")->Handle();
+        QWidget* edit = form->Field<TEdit>("Edit")->Handle();
+        QWidget* button = form->Field<TButton>("Button")->Handle();
+        const auto items = form->Field<TRadioGroup>("Group")->Handle()->findChildren<QRadioButton*>();
+        auto tabFrom = [](QWidget* from) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(QApplication::focusWidget(), check); // the first of the cycle
+        QCOMPARE(tabFrom(check), edit);               // the disabled edit is passed over
+        QCOMPARE(tabFrom(edit), button);              // the group has nothing selected
+        QCOMPARE(tabFrom(button), check);
+        QTest::mouseClick(items[1], Qt::LeftButton);
+        QCOMPARE(tabFrom(edit), items[1]);            // now the selected item is a stop
+        QCOMPARE(tabFrom(items[1]), button);
+    }
+
+    void firstFocusSelectsTheEditsText()
+    {
+        auto form = ReadTestForm(R"(object F: TTestForm
+  ClientWidth = 200
+  ClientHeight = 100
+  object Edit: TEdit
+    Text = '96'
+    TabOrder = 0
+  end
+end)");
+        QVERIFY(ShowAndActivate(*form));
+        auto* line = static_cast<QLineEdit*>(form->Field<TEdit>("Edit")->Handle());
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->selectedText(), QStringLiteral("96"));
+    }
+
+    void fixedBorderKeepsTheClientSizeAndTheTitleIsTheCaption()
+    {
+        auto form = ReadTestForm(R"(object F: TTestForm
+  Left = 251
+  Top = 311
+  Caption = 'Tavrelo Test'
+  ClientWidth = 613
+  ClientHeight = 373
+  BorderStyle = bsSingle
+  PixelsPerInch = 96
+  TextHeight = 13
+end)");
+        QVERIFY(ShowAndActivate(*form));
+        QWidget* window = form->Handle();
+        QCOMPARE(window->size(), QSize(613, 373));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
+        QCOMPARE(form->PixelsPerInch(), 96);
+        QCOMPARE(form->TextHeight(), 13);
+    }
+
+    void errorsInHandlersAreShownAndTheProgramGoesOn()
+    {
+        ErrorRecorder errors;
+        auto form = ReadTestForm(R"(object F: TTestForm
+  ClientWidth = 200
+  ClientHeight = 100
+  object Button: TButton
+    Width = 60
+    Height = 25
+    Caption = 'Throw'
+    OnClick = ThrowException
+  end
+  object Check: TCheckBox
+    Top = 30
+    Width = 97
+    Height = 17
+    Caption = 'Throw'
+    OnClick = ThrowStdException
+  end
+  object Bar: TScrollBar
+    Top = 60
+    Width = 121
+    Height = 17
+    OnChange = ThrowInt
+  end
+  object Check2: TCheckBox
+    Top = 80
+    Width = 97
+    Height = 17
+    Caption = 'Works'
+    OnClick = Changed
+  end
+end)");
+        QVERIFY(ShowAndActivate(*form));
+        QTest::mouseClick(form->Field<TButton>("Button")->Handle(), Qt::LeftButton);
+        QTest::mouseClick(form->Field<TCheckBox>("Check")->Handle(), Qt::LeftButton);
+        auto* bar = static_cast<QScrollBar*>(form->Field<TScrollBar>("Bar")->Handle());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(errors.messages,
+                 QStringList({"Handler failed", "Standard failure", "An unknown error occurred"}));
+        // The control that raised the error still did its part, and the next event is handled.
+        QVERIFY(form->Field<TCheckBox>("Check")->Checked());
+        QCOMPARE(form->Field<TScrollBar>("Bar")->Position(), 1);
+        QTest::mouseClick(form->Field<TCheckBox>("Check2")->Handle(), Qt::LeftButton);
+        QCOMPARE(form->changes, 1);
+    }
+
+    void createFormStoresTheReferenceThenReadsThenCreates()
+    {
+        TCreatedForm::failInCreate = false;
+        Application->CreateForm(Created);
+        QVERIFY(Created);
+        QVERIFY(TCreatedForm::sawItselfInReference);
+        QCOMPARE(Created->Edit->Text(), std::string("hello"));
+        QCOMPARE(Application->MainForm(), Created);
+        delete Created;
+        Created = nullptr;
+        QCOMPARE(Application->MainForm(), nullptr);
+    }
+
+    void anErrorInOnCreateIsShownAndCreationCompletes()
+    {
+        ErrorRecorder errors;
+        TCreatedForm::failInCreate = true;
+        Application->CreateForm(Created);
+        QVERIFY(Created);
+        QCOMPARE(errors.messages, QStringList{"Create failed"});
+        delete Created;
+        Created = nullptr;
+    }
+
+    void aFailedReadLeavesTheReferenceNull()
+    {
+        TFormWithoutDescription* form = nullptr;
+        QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(form));
+        QCOMPARE(form, nullptr);
+        QCOMPARE(Application->ComponentCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"

@@ -1,0 +1,132 @@
+// The form reader: properties assigned in the order written, handlers bound by name, references
+// fixed up after every component exists, and a message naming line, component and property for
+// every fault.
+#include <QScrollBar>
+#include <QTest>
+
+#include "support.h"
+#include "vcl/reader.h"
+#include "vcl/scrollbar.h"
+#include "vcl/updown.h"
+#include "vcl/edit.h"
+
+class TestReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application->Initialize(); }
+
+    void assignsInOrderAndBindsHandlersWhereTheyStand()
+    {
+        // Position comes before OnChange, so reading raises nothing; Max before Position, so
+        // 200 is not clamped to the default 100.
+        auto form = ReadTestForm(R"(object F: TTestForm
+  object Bar: TScrollBar
+    Max = 255
+    Position = 200
+    OnChange = Changed
+  end
+end)");
+        auto* bar = form->Field<TScrollBar>("Bar");
+        QVERIFY(bar);
+        QCOMPARE(bar->Position(), 200);
+        QCOMPARE(form->changes, 0);
+        bar->SetPosition(201);
+        QCOMPARE(form->changes, 1);
+    }
+
+    void aPositionAfterItsHandlerRaisesTheEvent()
+    {
+        auto form = ReadTestForm(R"(object F: TTestForm
+  object Bar: TScrollBar
+    OnChange = Changed
+    Position = 5
+  end
+end)");
+        QCOMPARE(form->changes, 1);
+    }
+
+    void resolvesReferencesAfterAllComponentsExist()
+    {
+        // The up-down names an edit that is created after it.
+        auto form = ReadTestForm(R"(object F: TTestForm
+  object UpDown: TUpDown
+    Associate = Edit
+    Max = 120
+    Position = 96
+  end
+  object Edit: TEdit
+    Left = 10
+    Width = 41
+    Height = 21
+  end
+end)");
+        auto* upDown = form->Field<TUpDown>("UpDown");
+        auto* edit = form->Field<TEdit>("Edit");
+        QCOMPARE(upDown->Associate(), edit);
+        QCOMPARE(edit->Text(), std::string("96"));
+        QCOMPARE(upDown->Left(), 51);
+    }
+
+    void reportsFaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown property") << "object F: TTestForm\n object Bar: TScrollBar\n  Posiiton = 1\n end\nend"
+                                          << "test.dfm:3: Bar.Posiiton: no such property";
+        QTest::newRow("unknown class") << "object F: TTestForm\n object Bar: TSlider\n end\nend"
+                                       << "test.dfm:2: Bar: unknown class TSlider";
+        QTest::newRow("no such field") << "object F: TTestForm\n object Missing: TEdit\n end\nend"
+                                       << "test.dfm:2: Missing: the form has no field named Missing";
+        QTest::newRow("unknown handler") << "object F: TTestForm\n object Bar: TScrollBar\n  OnChange = Nowhere\n end\nend"
+                                         << "test.dfm:3: Bar.OnChange: the form has no handler named Nowhere";
+        QTest::newRow("handler of the wrong kind")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  OnChanging = Changed\n end\nend"
+            << "test.dfm:3: UpDown.OnChanging: handler Changed does not fit this event";
+        QTest::newRow("string for an integer") << "object F: TTestForm\n Left = '5'\nend"
+                                               << "test.dfm:2: F.Left: integer expected, found a string";
+        QTest::newRow("integer out of range") << "object F: TTestForm\n object UpDown: TUpDown\n  Max = 40000\n end\nend"
+                                              << "test.dfm:3: UpDown.Max: value 40000 out of range -32768..32767";
+        QTest::newRow("not a boolean") << "object F: TTestForm\n object Edit: TEdit\n  Enabled = Yes\n end\nend"
+                                       << "test.dfm:3: Edit.Enabled: True or False expected, found Yes";
+        QTest::newRow("unknown enum value") << "object F: TTestForm\n BorderStyle = bsRound\nend"
+                                            << "test.dfm:2: F.BorderStyle: unknown value bsRound";
+        QTest::newRow("unknown colour") << "object F: TTestForm\n object Shape: TShape\n  Brush.Color = clPink\n end\nend"
+                                        << "test.dfm:3: Shape.Brush.Color: unknown colour clPink";
+        QTest::newRow("unknown set member") << "object F: TTestForm\n Font.Style = [fsBlink]\nend"
+                                            << "test.dfm:2: F.Font.Style: unknown value fsBlink";
+        QTest::newRow("setter refuses") << "object F: TTestForm\n object Bar: TScrollBar\n  Min = 5\n  Max = 1\n end\nend"
+                                        << "test.dfm:4: Bar.Max: Scroll bar property out of range";
+        QTest::newRow("unresolved reference") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Nothing\n end\nend"
+                                              << "test.dfm:3: UpDown.Associate: no component named Nothing";
+        QTest::newRow("reference to a non-windowed control")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Label\n end\n object Label: TLabel\n end\nend"
+            << "test.dfm:3: UpDown.Associate: Label cannot be associated";
+        QTest::newRow("duplicate name") << "object F: TTestForm\n object Edit: TEdit\n end\n object Edit: TEdit\n end\nend"
+                                        << "test.dfm:4: Edit: A component named Edit already exists";
+        QTest::newRow("nested components") << "object F: TTestForm\n object Edit: TEdit\n  object Bar: TScrollBar\n  end\n end\nend"
+                                           << "test.dfm:3: Bar: Edit cannot hold other components";
+        QTest::newRow("another form's description") << "object G: TOtherForm\nend"
+                                                    << "test.dfm:1: G: the description is of class TOtherForm, the form of class TTestForm";
+        QTest::newRow("syntax error") << "object F: TTestForm\n Caption = 'open\nend"
+                                      << "test.dfm:2: F.Caption: unterminated string";
+    }
+
+    void reportsFaults()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QByteArray bytes = text.toUtf8();
+        try {
+            ReadTestForm(bytes.constData());
+            QFAIL("no error");
+        } catch (const EReadError& e) {
+            QCOMPARE(QString::fromStdString(e.Message()), message);
+        }
+        // Whatever was created before the fault went with the form.
+        QCOMPARE(Application->ComponentCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestReader)
+#include "tst_reader.moc"

@@ -1,0 +1,139 @@
+#include "vcl/application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "vcl/qt/convert.h"
+#include "vcl/qt/style.h"
+#include "vcl/reader.h"
+
+TApplication* Application = new TApplication;
+
+namespace {
+
+std::string ExecutableName()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error || path.filename().empty() ? std::string("application") : path.filename().string();
+}
+
+// Qt ends the process from inside QApplication's constructor when no display answers; the
+// operator gets one line instead of Qt's advice and an abort.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        display = std::getenv("WAYLAND_DISPLAY");
+    if (display && *display)
+        std::fprintf(stderr, "%s: cannot open display %s\n", Application->Title().c_str(), display);
+    else
+        std::fprintf(stderr, "%s: no display to open (DISPLAY is not set)\n", Application->Title().c_str());
+    std::_Exit(1);
+}
+
+} // namespace
+
+void HandleEventException() noexcept
+{
+    Application->HandleException(nullptr);
+}
+
+TApplication::TApplication() : TComponent(nullptr), title_(ExecutableName()) {}
+
+void TApplication::Initialize()
+{
+    if (!QApplication::instance()) {
+        // Qt sees only the program's name, so no option can change the program.
+        static std::string programName = title_;
+        static char* arguments[] = {programName.data(), nullptr};
+        static int argumentCount = 1;
+        const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+        new QApplication(argumentCount, arguments);
+        qInstallMessageHandler(previous);
+        ownsQt_ = true;
+    }
+    QApplication::setStyle(new TClassicStyle(QStyleFactory::create(QApplication::style()->name())));
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+void TApplication::LoadForm(TForm& form)
+{
+    ReadFormResource(form);
+    CallEvent(form.OnCreate, &form);
+    if (!mainForm_)
+        mainForm_ = &form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    if (!QApplication::instance()) {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), E.Message().c_str());
+        return;
+    }
+    QWidget* parent = mainForm_ && mainForm_->Handle()->isVisible() ? mainForm_->Handle() : nullptr;
+    QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(E.Message()), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TApplication::HandleException(TObject* Sender) noexcept
+{
+    auto report = [&](const Exception& E) {
+        try {
+            if (OnException)
+                OnException(Sender, E);
+            else
+                ShowException(E);
+        } catch (...) {
+            // The error box itself failed; there is nothing left to show it with.
+        }
+    };
+    try {
+        throw;
+    } catch (const Exception& E) {
+        report(E);
+    } catch (const std::exception& e) {
+        report(Exception(e.what()));
+    } catch (...) {
+        report(Exception("An unknown error occurred"));
+    }
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    if (ownsQt_) {
+        delete QApplication::instance();
+        ownsQt_ = false;
+    }
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == mainForm_)
+        mainForm_ = nullptr;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// TApplication: starts Qt, creates the forms, runs the event loop and shows errors.
+#include <functional>
+#include <string>
+
+#include "vcl/component.h"
+#include "vcl/form.h"
+#include "vcl/sysutils.h"
+
+using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    const char* ClassName() const override { return "TApplication"; }
+
+    // Starts Qt with nothing from the command line. With no display to open, says so in one
+    // line on standard error and ends the process with status 1.
+    void Initialize();
+
+    // Constructs the form, stores it into the reference, reads its description, then runs
+    // OnCreate (an error there is shown and creation completes). If reading fails the form is
+    // destroyed, the reference is null again and the error goes on. The first form created
+    // becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = new T(this);
+        try {
+            LoadForm(*reference);
+        } catch (...) {
+            delete reference;
+            reference = nullptr;
+            throw;
+        }
+    }
+
+    // Shows the main form and handles events until it is closed.
+    void Run();
+    // Ends the event loop.
+    void Terminate();
+    // A modal error box with the message, the error icon and Title as its caption.
+    void ShowException(const Exception& E);
+    // Inside a catch block: hands the exception in flight to OnException, or to ShowException
+    // when no handler is bound.
+    void HandleException(TObject* Sender) noexcept;
+    // At the end of main: destroys the forms, then Qt's application object.
+    void Shutdown();
+
+    TForm* MainForm() const { return mainForm_; }
+    // The executable's file name.
+    const std::string& Title() const { return title_; }
+
+    TExceptionEvent OnException;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    void LoadForm(TForm& form);
+
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+    bool ownsQt_ = false;
+};
+
+extern TApplication* Application;

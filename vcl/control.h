@@ -1,0 +1,78 @@
+#pragma once
+// TControl: a visible component with a place, a size and a font, backed by a Qt widget.
+#include <string>
+
+#include "vcl/component.h"
+#include "vcl/graphics.h"
+
+class QWidget;
+class TWinControl;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+    const char* ClassName() const override { return "TControl"; }
+
+    // The Qt widget behind the control, as a window handle would be. For tests only.
+    QWidget* Handle() const { return handle_; }
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    // The control's text: a caption for labels, boxes and buttons, the contents of an edit.
+    std::string Caption() const { return GetText(); }
+    void SetCaption(const std::string& caption) { SetText(caption); }
+    std::string Text() const { return GetText(); }
+    void SetText(const std::string& text);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    // Accepted from the form description; no control of this program has a hint to show.
+    bool ShowHint() const { return showHint_; }
+    bool ParentShowHint() const { return parentShowHint_; }
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+
+    // Takes the parent's font again when ParentFont is on.
+    void ParentFontChanged();
+
+protected:
+    // Each control creates its widget in its constructor and hands it over here.
+    void SetHandle(QWidget* widget);
+    void NameChanged() override;
+    virtual std::string GetText() const { return text_; }
+    virtual void TextChanged() {}
+    virtual void FontChanged();
+    virtual void BoundsChanged();
+
+private:
+    void FontPropertyChanged();
+
+    QWidget* handle_ = nullptr;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string text_;
+    bool enabled_ = true;
+    TFont font_;
+    bool parentFont_ = true;
+    bool takingParentFont_ = false;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+};

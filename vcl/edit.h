@@ -1,0 +1,25 @@
+#pragma once
+// TEdit: a one-line edit box that takes any text. With AutoSelect its whole text is selected
+// when it receives the focus other than by a click.
+#include "vcl/wincontrol.h"
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+    const char* ClassName() const override { return "TEdit"; }
+
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    void SelectAll();
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    void FocusEntered() override;
+
+protected:
+    void NameChanged() override;
+    std::string GetText() const override;
+    void TextChanged() override;
+
+private:
+    bool autoSelect_ = true;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// TForm: a top-level window holding the controls read from its description.
+#include <vector>
+
+#include "vcl/events.h"
+#include "vcl/published.h"
+#include "vcl/wincontrol.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+    const char* ClassName() const override { return "TForm"; }
+
+    // The size of the window's inside; with a fixed border it cannot be changed by dragging.
+    int ClientWidth() const { return clientWidth_; }
+    void SetClientWidth(int width);
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientHeight(int height);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle borderStyle);
+    // The screen density and text height the layout was made at. Kept; Qt scales by density.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    int TextHeight() const { return textHeight_; }
+
+    void Show();
+    void Close();
+
+    // The windowed controls in Tab order: ascending TabOrder, ties in creation order.
+    std::vector<TWinControl*> TabCycle() const;
+
+    // The fields and handlers the form's class offers to its description. None here.
+    virtual const TPublished& Published() const;
+
+    TNotifyEvent OnCreate;
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    void Loaded() override;
+    void TabCycleChanged() override;
+
+    // The window became active: the first time, the focus goes to the first control of the cycle.
+    void Activated();
+
+protected:
+    void BoundsChanged() override;
+    void TextChanged() override;
+
+private:
+    void ApplyClientSize();
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    bool cycleReady_ = false;
+    bool activated_ = false;
+};

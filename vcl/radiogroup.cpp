@@ -1,0 +1,145 @@
+#include "vcl/radiogroup.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "vcl/qt/convert.h"
+#include "vcl/reader.h"
+
+namespace {
+
+class RadioGroupWidget final : public QGroupBox {
+public:
+    RadioGroupWidget() : buttons(this) { buttons.setExclusive(true); }
+
+    QButtonGroup buttons;
+};
+
+// The whole row is clickable, not only the circle and the text.
+class RadioItem final : public QRadioButton {
+public:
+    RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+RadioGroupWidget& GroupOf(const TControl& control)
+{
+    return *static_cast<RadioGroupWidget*>(control.Handle());
+}
+
+} // namespace
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetHandle(new RadioGroupWidget);
+    QObject::connect(&GroupOf(*this).buttons, &QButtonGroup::buttonToggled, [this] { ApplyTabStop(); });
+    SetTabStop(true);
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items)
+{
+    if (items == items_)
+        return;
+    const int selected = ItemIndex();
+    items_ = items;
+    QButtonGroup& buttons = GroupOf(*this).buttons;
+    for (QAbstractButton* button : buttons.buttons())
+        delete button;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        auto* button = new RadioItem(ToQString(items_[i]), Handle());
+        button->setObjectName(ToQString(Name() + "_" + IntToStr(static_cast<long long>(i))));
+        buttons.addButton(button, static_cast<int>(i));
+        button->show();
+    }
+    SetItemIndex(selected < static_cast<int>(items_.size()) ? selected : -1);
+    ArrangeButtons();
+    ApplyTabStop();
+    if (Parent())
+        Parent()->TabCycleChanged(); // the form takes the new buttons into its cycle
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return GroupOf(*this).buttons.checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    QButtonGroup& buttons = GroupOf(*this).buttons;
+    if (index < -1 || index >= static_cast<int>(items_.size()))
+        index = -1;
+    if (index == ItemIndex())
+        return;
+    if (index >= 0) {
+        buttons.button(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot be emptied by unchecking its button.
+    buttons.setExclusive(false);
+    buttons.checkedButton()->setChecked(false);
+    buttons.setExclusive(true);
+}
+
+std::vector<QWidget*> TRadioGroup::FocusWidgets() const
+{
+    std::vector<QWidget*> widgets;
+    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
+        widgets.push_back(button);
+    return widgets;
+}
+
+void TRadioGroup::ApplyTabStop()
+{
+    // The selected item is the group's Tab stop; the others take the focus only by a click.
+    QAbstractButton* selected = GroupOf(*this).buttons.checkedButton();
+    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
+        button->setFocusPolicy(TabStop() && button == selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::TextChanged()
+{
+    GroupOf(*this).setTitle(ToQString(Caption()));
+}
+
+void TRadioGroup::FontChanged()
+{
+    TWinControl::FontChanged();
+    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
+        button->setFont(Handle()->font());
+    ArrangeButtons();
+}
+
+void TRadioGroup::BoundsChanged()
+{
+    TWinControl::BoundsChanged();
+    ArrangeButtons();
+}
+
+void TRadioGroup::ArrangeButtons()
+{
+    const QList<QAbstractButton*> buttons = GroupOf(*this).buttons.buttons();
+    if (buttons.isEmpty())
+        return;
+    // One column under the caption, the rows sharing the height below it evenly.
+    const int top = QFontMetrics(Handle()->font()).height() + 1;
+    const int rowHeight = std::max(1, (Height() - top - 2) / static_cast<int>(buttons.size()));
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setGeometry(8, top + i * rowHeight, std::max(1, Width() - 16), rowHeight);
+}
+
+bool TRadioGroup::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+{
+    if (name == "Caption")
+        SetCaption(reader.ReadString(value));
+    else if (name == "Items.Strings")
+        SetItems(reader.ReadStrings(value));
+    else if (name == "ItemIndex")
+        SetItemIndex(reader.ReadInteger(value, -1, 32767));
+    else
+        return TWinControl::AssignProperty(reader, name, value);
+    return true;
+}

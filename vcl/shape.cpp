@@ -1,0 +1,74 @@
+#include "vcl/shape.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "vcl/qt/convert.h"
+#include "vcl/reader.h"
+
+namespace {
+
+class ShapeWidget final : public QWidget {
+public:
+    explicit ShapeWidget(const TShape& shape) : shape_(shape) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(ToQColor(shape_.Brush().Color(), palette()));
+        const QRect outline(0, 0, width() - 1, height() - 1);
+        if (shape_.Shape() == TShapeType::stRoundRect) {
+            // Corners are quarter ellipses a quarter of the shorter side across.
+            const qreal radius = std::min(width(), height()) / 4 / 2.0;
+            painter.drawRoundedRect(outline, radius, radius);
+        } else {
+            painter.drawRect(outline);
+        }
+    }
+
+private:
+    const TShape& shape_;
+};
+
+} // namespace
+
+TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
+{
+    SetHandle(new ShapeWidget(*this));
+    BrushChanged();
+}
+
+void TShape::SetShape(TShapeType shape)
+{
+    if (shape == shape_)
+        return;
+    shape_ = shape;
+    Handle()->update();
+}
+
+void TShape::NameChanged()
+{
+    TControl::NameChanged();
+    Handle()->setAccessibleName(ToQString(Name()));
+}
+
+void TShape::BrushChanged()
+{
+    // A screen reader reads the fill colour as the shape's description.
+    Handle()->setAccessibleDescription(ToQString(ColorToString(brush_.Color())));
+    Handle()->update();
+}
+
+bool TShape::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+{
+    if (name == "Brush.Color")
+        brush_.SetColor(reader.ReadColor(value));
+    else if (name == "Shape")
+        SetShape(reader.ReadEnum<TShapeType>(
+            value, {{"stRectangle", TShapeType::stRectangle}, {"stRoundRect", TShapeType::stRoundRect}}));
+    else
+        return TControl::AssignProperty(reader, name, value);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// TShape: a rectangle or rounded rectangle with a one-pixel black outline and a solid fill in
+// Brush.Color. A colour change marks it for repainting; the paint comes after the handler.
+#include "vcl/control.h"
+
+enum class TShapeType { stRectangle, stRoundRect };
+
+class TShape : public TControl {
+public:
+    explicit TShape(TComponent* AOwner);
+    const char* ClassName() const override { return "TShape"; }
+
+    TBrush& Brush() { return brush_; }
+    const TBrush& Brush() const { return brush_; }
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+
+protected:
+    void NameChanged() override;
+
+private:
+    void BrushChanged();
+
+    TBrush brush_;
+    TShapeType shape_ = TShapeType::stRectangle;
+};

@@ -1,0 +1,89 @@
+#include "vcl/timer.h"
+
+#include <QObject>
+#include <QTimerEvent>
+#include <limits>
+
+#include "vcl/reader.h"
+
+namespace {
+
+class Ticker final : public QObject {
+public:
+    explicit Ticker(std::function<void()> tick) : tick_(std::move(tick)) {}
+
+protected:
+    void timerEvent(QTimerEvent*) override { tick_(); }
+
+private:
+    std::function<void()> tick_;
+};
+
+} // namespace
+
+TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
+{
+    handler_ = std::move(handler);
+    timer_.UpdateTimer();
+    return *this;
+}
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), ticker_(new Ticker([this] { Tick(); })) {}
+
+TTimer::~TTimer()
+{
+    delete ticker_; // stops the platform timer
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(std::uint32_t interval)
+{
+    if (interval == interval_)
+        return;
+    interval_ = interval;
+    UpdateTimer();
+}
+
+void TTimer::UpdateTimer()
+{
+    if (timerId_ != 0) {
+        ticker_->killTimer(timerId_);
+        timerId_ = 0;
+    }
+    if (!enabled_ || interval_ == 0 || !OnTimer)
+        return;
+    // Qt's timers take at most 2^31 - 1 ms; startTimer answers 0 when it has none to give.
+    if (interval_ <= static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        timerId_ = ticker_->startTimer(static_cast<int>(interval_), Qt::PreciseTimer);
+    if (timerId_ == 0) {
+        enabled_ = false; // no timer runs, so the next Enabled = true tries again
+        throw Exception("Not enough timers available");
+    }
+}
+
+void TTimer::Tick()
+{
+    CallEvent(OnTimer, this);
+}
+
+bool TTimer::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+{
+    if (name == "Enabled")
+        SetEnabled(reader.ReadBoolean(value));
+    else if (name == "Interval")
+        SetInterval(static_cast<std::uint32_t>(reader.ReadInteger(value, 0, std::numeric_limits<int>::max())));
+    else if (name == "OnTimer")
+        OnTimer = reader.ReadNotifyEvent(value);
+    else if (name == "Left" || name == "Top")
+        reader.ReadInteger(value); // where the designer placed the timer's icon: no effect at run time
+    else
+        return TComponent::AssignProperty(reader, name, value);
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// TTimer: raises OnTimer every Interval milliseconds while Enabled and a handler is bound.
+// Enabling it, or binding OnTimer while it is enabled, starts a new full interval; ticks come
+// through the event loop, and periods that lapse while the program is busy are not made up.
+#include <cstdint>
+
+#include "vcl/component.h"
+#include "vcl/events.h"
+
+class QObject;
+class TTimer;
+
+// OnTimer: a handler that re-arms its timer when it is bound.
+class TTimerEvent {
+public:
+    explicit TTimerEvent(TTimer& timer) : timer_(timer) {}
+    TTimerEvent& operator=(TNotifyEvent handler);
+    explicit operator bool() const { return static_cast<bool>(handler_); }
+    void operator()(TObject* sender) const { handler_(sender); }
+
+private:
+    TTimer& timer_;
+    TNotifyEvent handler_;
+};
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* AOwner);
+    ~TTimer() override;
+    const char* ClassName() const override { return "TTimer"; }
+
+    bool Enabled() const { return enabled_; }
+    // Throws "Not enough timers available" when the platform gives no timer; Enabled is then false.
+    void SetEnabled(bool enabled);
+    std::uint32_t Interval() const { return interval_; }
+    void SetInterval(std::uint32_t interval);
+
+    TTimerEvent OnTimer{*this};
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+
+private:
+    friend class TTimerEvent;
+    void UpdateTimer();
+    void Tick();
+
+    bool enabled_ = true;
+    std::uint32_t interval_ = 1000;
+    QObject* ticker_;
+    int timerId_ = 0;
+};

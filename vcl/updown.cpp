@@ -1,0 +1,224 @@
+#include "vcl/updown.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "vcl/qt/convert.h"
+#include "vcl/reader.h"
+
+namespace {
+
+class UpDownWidget final : public QWidget {
+public:
+    explicit UpDownWidget(TUpDown& upDown)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (const auto& [arrow, direction, name] :
+             {std::tuple{Qt::UpArrow, +1, "Up"}, std::tuple{Qt::DownArrow, -1, "Down"}}) {
+            auto* button = new QToolButton(this);
+            button->setObjectName(name);
+            button->setAccessibleName(name);
+            button->setArrowType(arrow);
+            button->setFocusPolicy(Qt::NoFocus); // the focus stays in the edit
+            button->setAutoRepeat(true);         // pressed again on every repeat while held
+            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            layout->addWidget(button);
+            const int step = direction;
+            QObject::connect(button, &QToolButton::pressed, [&upDown, step] { upDown.Step(step); });
+        }
+    }
+};
+
+// Steps the up-down on Up and Down in its edit box.
+class ArrowKeyFilter final : public QObject {
+public:
+    ArrowKeyFilter(TUpDown& upDown, QObject* parent) : QObject(parent), upDown_(upDown) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !upDown_.ArrowKeys())
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        upDown_.Step(key == Qt::Key_Up ? +1 : -1);
+        return true;
+    }
+
+private:
+    TUpDown& upDown_;
+};
+
+// A whole number with an optional sign, blanks around it and, when allowed, thousands
+// separators; saturated far beyond any 16-bit range. Empty when the text is no number.
+std::optional<long long> ParseWholeNumber(const std::string& text, bool thousands)
+{
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            value = std::min(value * 10 + (c - '0'), 1'000'000'000LL);
+            digits = true;
+        } else if (!(thousands && c == ',' && digits)) {
+            break;
+        }
+    }
+    skipBlanks();
+    if (!digits || i != text.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string FormatPosition(int position, bool thousands)
+{
+    const std::string digits = IntToStr(std::abs(position));
+    std::string text = position < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (thousands && i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+} // namespace
+
+TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetHandle(new UpDownWidget(*this));
+}
+
+void TUpDown::SetAssociate(TWinControl* associate)
+{
+    if (associate == associate_)
+        return;
+    if (associate_)
+        associate_->Handle()->removeEventFilter(Handle()->findChild<ArrowKeyFilter*>());
+    associate_ = associate;
+    if (associate_) {
+        associate_->Handle()->installEventFilter(new ArrowKeyFilter(*this, Handle()));
+        AttachToAssociate();
+        ShowPosition();
+    }
+}
+
+void TUpDown::SetMin(std::int16_t min)
+{
+    if (min > max_)
+        throw Exception("Up-down property out of range");
+    min_ = min;
+    SetPosition(position_);
+}
+
+void TUpDown::SetMax(std::int16_t max)
+{
+    if (max < min_)
+        throw Exception("Up-down property out of range");
+    max_ = max;
+    SetPosition(position_);
+}
+
+std::int16_t TUpDown::Position() const
+{
+    if (associate_)
+        if (const auto number = ParseWholeNumber(associate_->Text(), thousands_))
+            position_ = static_cast<std::int16_t>(std::clamp<long long>(*number, min_, max_));
+    return position_;
+}
+
+void TUpDown::SetPosition(int position)
+{
+    position_ = static_cast<std::int16_t>(std::clamp<int>(position, min_, max_));
+    ShowPosition();
+}
+
+void TUpDown::Step(int direction)
+{
+    Guarded([&] {
+        const int from = Position();
+        bool allowChange = true;
+        CallEvent(OnChanging, this, allowChange);
+        if (!allowChange)
+            return;
+        int to = from + direction * increment_;
+        if (to > max_)
+            to = wrap_ ? min_ : max_;
+        else if (to < min_)
+            to = wrap_ ? max_ : min_;
+        SetPosition(to);
+    });
+}
+
+void TUpDown::ShowPosition()
+{
+    if (associate_)
+        associate_->SetText(FormatPosition(position_, thousands_));
+}
+
+void TUpDown::AttachToAssociate()
+{
+    if (associate_)
+        SetBounds(associate_->Left() + associate_->Width(), associate_->Top(), Width(), associate_->Height());
+}
+
+void TUpDown::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == associate_)
+        associate_ = nullptr;
+}
+
+void TUpDown::NameChanged()
+{
+    TWinControl::NameChanged();
+    Handle()->setAccessibleName(ToQString(Name()));
+}
+
+bool TUpDown::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+{
+    if (name == "Associate")
+        reader.ReadReference(value, [this](TComponent* component) {
+            auto* control = dynamic_cast<TWinControl*>(component);
+            if (!control)
+                throw Exception(component->Name() + " cannot be associated");
+            SetAssociate(control);
+        });
+    else if (name == "Min")
+        SetMin(static_cast<std::int16_t>(reader.ReadInteger(value, -32768, 32767)));
+    else if (name == "Max")
+        SetMax(static_cast<std::int16_t>(reader.ReadInteger(value, -32768, 32767)));
+    else if (name == "Position")
+        SetPosition(reader.ReadInteger(value, -32768, 32767));
+    else if (name == "Increment")
+        SetIncrement(reader.ReadInteger(value, 1, 32767));
+    else if (name == "Wrap")
+        SetWrap(reader.ReadBoolean(value));
+    else if (name == "ArrowKeys")
+        SetArrowKeys(reader.ReadBoolean(value));
+    else if (name == "Thousands")
+        SetThousands(reader.ReadBoolean(value));
+    else if (name == "OnChanging")
+        OnChanging = reader.ReadChangingEvent(value);
+    else
+        return TWinControl::AssignProperty(reader, name, value);
+    return true;
+}

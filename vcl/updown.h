@@ -1,0 +1,59 @@
+#pragma once
+// TUpDown: a pair of arrow buttons attached to the right edge of an edit box (its Associate).
+// Each step (an arrow click, each repeat while held, Up or Down in the edit) is announced
+// through OnChanging first and applied only if the handler leaves AllowChange true.
+#include <cstdint>
+
+#include "vcl/events.h"
+#include "vcl/wincontrol.h"
+
+class TUpDown : public TWinControl {
+public:
+    explicit TUpDown(TComponent* AOwner);
+    const char* ClassName() const override { return "TUpDown"; }
+
+    TWinControl* Associate() const { return associate_; }
+    void SetAssociate(TWinControl* associate);
+    std::int16_t Min() const { return min_; }
+    void SetMin(std::int16_t min);
+    std::int16_t Max() const { return max_; }
+    void SetMax(std::int16_t max);
+    // Read afresh from the edit's text, so a number the operator typed counts. Text that is no
+    // number yields the last valid position; a number outside Min..Max is clamped.
+    std::int16_t Position() const;
+    void SetPosition(int position);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment) { increment_ = increment; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    bool ArrowKeys() const { return arrowKeys_; }
+    void SetArrowKeys(bool arrowKeys) { arrowKeys_ = arrowKeys; }
+    bool Thousands() const { return thousands_; }
+    void SetThousands(bool thousands) { thousands_ = thousands; }
+
+    // One step up (+1) or down (-1), announced first.
+    void Step(int direction);
+
+    TUDChangingEvent OnChanging;
+
+    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    std::vector<QWidget*> FocusWidgets() const override { return {}; }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+    void NameChanged() override;
+    void ApplyTabStop() override {}
+
+private:
+    void AttachToAssociate();
+    void ShowPosition();
+
+    TWinControl* associate_ = nullptr;
+    std::int16_t min_ = 0;
+    std::int16_t max_ = 100;
+    mutable std::int16_t position_ = 0; // the last valid position read or set
+    int increment_ = 1;
+    bool wrap_ = false;
+    bool arrowKeys_ = true;
+    bool thousands_ = true;
+};

@@ -1,0 +1,89 @@
+#include "vcl/wincontrol.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "vcl/reader.h"
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl()
+{
+    while (!controls_.empty())
+        controls_.back()->SetParent(nullptr);
+}
+
+void TWinControl::SetTabOrder(int tabOrder)
+{
+    if (tabOrder == tabOrder_)
+        return;
+    tabOrder_ = tabOrder;
+    if (Parent())
+        Parent()->TabCycleChanged();
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    if (tabStop == tabStop_)
+        return;
+    tabStop_ = tabStop;
+    ApplyTabStop();
+    if (Parent())
+        Parent()->TabCycleChanged();
+}
+
+std::vector<QWidget*> TWinControl::FocusWidgets() const
+{
+    return {Handle()};
+}
+
+void TWinControl::SetFocus()
+{
+    for (QWidget* widget : FocusWidgets())
+        if (widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
+            widget->setFocus(Qt::OtherFocusReason);
+            FocusEntered(); // also when the widget had the focus already
+            return;
+        }
+}
+
+void TWinControl::ApplyTabStop()
+{
+    for (QWidget* widget : FocusWidgets())
+        widget->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+    for (TControl* control : controls_)
+        control->ParentFontChanged();
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    // A windowed control joins the end of the Tab cycle until it is given a place.
+    if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->tabOrder_ < 0)
+        windowed->tabOrder_ = static_cast<int>(std::count_if(controls_.begin(), controls_.end(), [](TControl* c) {
+            return dynamic_cast<TWinControl*>(c) != nullptr;
+        }));
+    controls_.push_back(control);
+    TabCycleChanged();
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    TabCycleChanged();
+}
+
+bool TWinControl::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+{
+    if (name == "TabOrder")
+        SetTabOrder(reader.ReadInteger(value, -1, 32767));
+    else if (name == "TabStop")
+        SetTabStop(reader.ReadBoolean(value));
+    else
+        return TControl::AssignProperty(reader, name, value);
+    return true;
+}
