@@ -244,7 +244,7 @@ private slots:
         shape->Brush().SetColor(clRed);
         QCOMPARE(colourAt({12, 8}), QColor(Qt::red));
         QCOMPARE(colourAt({12, 0}), QColor(Qt::black)); // the outline
-        QCOMPARE(shape->Handle()->accessibleDescription(), QStringLiteral("clRed"));
+        QTRY_COMPARE(shape->Handle()->accessibleDescription(), QStringLiteral("clRed"));
     }
 
     void bevelsDrawARaisedBoxAndLeaveTheInside()
@@ -296,7 +296,7 @@ private slots:
         auto* edit = QAccessible::queryAccessibleInterface(field<TEdit>("Edit")->Handle());
         QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("96"));
         auto* shape = QAccessible::queryAccessibleInterface(field<TShape>("Shape")->Handle());
-        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("clBlack"));
+        QTRY_COMPARE(shape->text(QAccessible::Description), QStringLiteral("clBlack"));
     }
 };
 

@@ -15,14 +15,6 @@ public:
     explicit FormWidget(TForm& form) : form_(form) {}
 
 protected:
-    bool event(QEvent* event) override
-    {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::WindowActivate)
-            Guarded([&] { form_.Activated(); });
-        return handled;
-    }
-
     // Nothing can refuse: closing the main window ends the application.
     void closeEvent(QCloseEvent* event) override
     {
@@ -100,6 +92,10 @@ void TForm::Show()
 {
     cycleReady_ = true;
     TabCycleChanged();
+    if (!shown_) {
+        shown_ = true;
+        FocusFirstControl();
+    }
     Handle()->show();
 }
 
@@ -139,11 +135,9 @@ void TForm::Loaded()
     TabCycleChanged();
 }
 
-void TForm::Activated()
+void TForm::FocusFirstControl()
 {
-    if (activated_)
-        return;
-    activated_ = true;
+    // Set before the window shows; Qt hands it the focus when the window becomes active.
     for (TWinControl* control : TabCycle())
         for (QWidget* widget : control->FocusWidgets())
             if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {

@@ -40,15 +40,14 @@ public:
     void Loaded() override;
     void TabCycleChanged() override;
 
-    // The window became active: the first time, the focus goes to the first control of the cycle.
-    void Activated();
-
 protected:
     void BoundsChanged() override;
     void TextChanged() override;
 
 private:
     void ApplyClientSize();
+    // The first control of the Tab cycle takes the focus when the window first opens.
+    void FocusFirstControl();
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
@@ -56,5 +55,5 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool cycleReady_ = false;
-    bool activated_ = false;
+    bool shown_ = false;
 };

@@ -1,7 +1,6 @@
 #include "vcl/radiogroup.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -124,11 +123,11 @@ void TRadioGroup::ArrangeButtons()
     const QList<QAbstractButton*> buttons = GroupOf(*this).buttons.buttons();
     if (buttons.isEmpty())
         return;
-    // One column under the caption, the rows sharing the height below it evenly.
-    const int top = QFontMetrics(Handle()->font()).height() + 1;
-    const int rowHeight = std::max(1, (Height() - top - 2) / static_cast<int>(buttons.size()));
+    // One column inside the frame, under the caption, the rows sharing its height evenly.
+    const QRect inside = Handle()->contentsRect();
+    const int rowHeight = std::max(1, static_cast<int>(inside.height() / buttons.size()));
     for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setGeometry(8, top + i * rowHeight, std::max(1, Width() - 16), rowHeight);
+        buttons[i]->setGeometry(inside.left() + 6, inside.top() + i * rowHeight, std::max(1, inside.width() - 8), rowHeight);
 }
 
 bool TRadioGroup::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)

@@ -12,6 +12,20 @@ class ShapeWidget final : public QWidget {
 public:
     explicit ShapeWidget(const TShape& shape) : shape_(shape) {}
 
+    // Repaints after the handler in hand, and then tells a screen reader the colour it ended
+    // with, so the dark step between two lamp commands is neither seen nor heard.
+    void BrushChanged()
+    {
+        update();
+        if (describing_)
+            return;
+        describing_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            describing_ = false;
+            setAccessibleDescription(ToQString(ColorToString(shape_.Brush().Color())));
+        }, Qt::QueuedConnection);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -30,6 +44,7 @@ protected:
 
 private:
     const TShape& shape_;
+    bool describing_ = false;
 };
 
 } // namespace
@@ -37,7 +52,7 @@ private:
 TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
 {
     SetHandle(new ShapeWidget(*this));
-    BrushChanged();
+    Handle()->setAccessibleDescription(ToQString(ColorToString(brush_.Color())));
 }
 
 void TShape::SetShape(TShapeType shape)
@@ -56,9 +71,7 @@ void TShape::NameChanged()
 
 void TShape::BrushChanged()
 {
-    // A screen reader reads the fill colour as the shape's description.
-    Handle()->setAccessibleDescription(ToQString(ColorToString(brush_.Color())));
-    Handle()->update();
+    static_cast<ShapeWidget*>(Handle())->BrushChanged();
 }
 
 bool TShape::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)

@@ -1,0 +1,19 @@
+// The test bench's entry point. The command line is ignored: the program has no options.
+#include "vcl/application.h"
+#include "window/mainform.h"
+
+int main(int, char**)
+{
+    int status = 0;
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (...) {
+        // Start-up failed and the window never ran: show why, and do not report success.
+        Application->HandleException(Application);
+        status = 1;
+    }
+    Application->Shutdown();
+    return status;
+}
