@@ -213,6 +213,20 @@ private slots:
         QVERIFY(buttons[1]->geometry().top() > buttons[0]->geometry().top());
     }
 
+    void arrowKeysMoveRoundARadioGroup()
+    {
+        TRadioGroup* group = field<TRadioGroup>("Group");
+        const auto buttons = group->Handle()->findChildren<QRadioButton*>();
+        QTest::mouseClick(buttons[0], Qt::LeftButton);
+        QList<int> visited;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << group->ItemIndex();
+            QCOMPARE(QApplication::focusWidget(), buttons[group->ItemIndex()]);
+        }
+        QCOMPARE(visited, (QList<int>{1, 2, 0, 2, 1}));
+    }
+
     void editsTakeAnyTextAndSelectItWhenEntered()
     {
         TEdit* edit = field<TEdit>("Edit");

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "vcl/qt/convert.h"
@@ -16,13 +17,29 @@ public:
     QButtonGroup buttons;
 };
 
-// The whole row is clickable, not only the circle and the text.
 class RadioItem final : public QRadioButton {
 public:
     RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 
 protected:
+    // The whole row is clickable, not only the circle and the text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // Every arrow key selects the next or previous item of the group, round the end.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const bool next = key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!next && key != Qt::Key_Up && key != Qt::Key_Left) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        const QList<QAbstractButton*> items = group()->buttons();
+        const qsizetype count = items.size();
+        QAbstractButton* target = items[(items.indexOf(this) + (next ? 1 : count - 1)) % count];
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        target->click();
+    }
 };
 
 RadioGroupWidget& GroupOf(const TControl& control)

@@ -1,6 +1,8 @@
 #include "vcl/scrollbar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -36,6 +38,21 @@ public:
     }
 
 protected:
+    // Qt's styles show no focus on a scroll bar; a keyboard user must see where the keys go.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+
     // Left moves toward Min and Right toward Max, whatever Qt's inverted controls prefer.
     void keyPressEvent(QKeyEvent* event) override
     {
