@@ -341,7 +341,7 @@ private slots:
 
     void clickingStopAndGoQuicklyLetsNoTickThrough()
     {
-        Form1->Timer1->SetInterval(200);
+        // Each Go starts a full second again, so a pair of clicks every tenth of a second starves it.
         for (int i = 0; i < 10; ++i) {
             Click(Form1->Button1);
             QTest::qWait(20);
