@@ -2,10 +2,12 @@
 // two-phase creation into a reference, and errors from handlers shown without unwinding Qt.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "support.h"
@@ -192,6 +194,28 @@ end)");
         QCOMPARE(form->Field<TScrollBar>("Bar")->Position(), 1);
         QTest::mouseClick(form->Field<TCheckBox>("Check2")->Handle(), Qt::LeftButton);
         QCOMPARE(form->changes, 1);
+    }
+
+    void theErrorBoxShowsTheMessageUnderTheProgramsName()
+    {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            format = box->textFormat();
+            box->accept();
+        });
+        Application->ShowException(Exception("Not enough timers available <b>"));
+        QCOMPARE(title, QStringLiteral("tst_form")); // the executable's file name
+        QCOMPARE(text, QStringLiteral("Not enough timers available <b>"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(format, Qt::PlainText); // a message is never read as markup
     }
 
     void createFormStoresTheReferenceThenReadsThenCreates()
