@@ -123,9 +123,7 @@ void TRadioGroup::TextChanged()
 
 void TRadioGroup::FontChanged()
 {
-    TWinControl::FontChanged();
-    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
-        button->setFont(Handle()->font());
+    TWinControl::FontChanged(); // the items take the group's font from their parent widget
     ArrangeButtons();
 }
 

@@ -105,6 +105,7 @@ std::string FormatPosition(int position, bool thousands)
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetHandle(new UpDownWidget(*this));
+    keyFilter_ = new ArrowKeyFilter(*this, Handle());
 }
 
 void TUpDown::SetAssociate(TWinControl* associate)
@@ -112,10 +113,10 @@ void TUpDown::SetAssociate(TWinControl* associate)
     if (associate == associate_)
         return;
     if (associate_)
-        associate_->Handle()->removeEventFilter(Handle()->findChild<ArrowKeyFilter*>());
+        associate_->Handle()->removeEventFilter(keyFilter_);
     associate_ = associate;
     if (associate_) {
-        associate_->Handle()->installEventFilter(new ArrowKeyFilter(*this, Handle()));
+        associate_->Handle()->installEventFilter(keyFilter_);
         AttachToAssociate();
         ShowPosition();
     }

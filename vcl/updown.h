@@ -7,6 +7,8 @@
 #include "vcl/events.h"
 #include "vcl/wincontrol.h"
 
+class QObject;
+
 class TUpDown : public TWinControl {
 public:
     explicit TUpDown(TComponent* AOwner);
@@ -49,6 +51,7 @@ private:
     void ShowPosition();
 
     TWinControl* associate_ = nullptr;
+    QObject* keyFilter_ = nullptr; // steps on Up and Down in the associated edit; owned by the widget
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     mutable std::int16_t position_ = 0; // the last valid position read or set
