@@ -261,6 +261,33 @@ private slots:
         QTRY_COMPARE(shape->Handle()->accessibleDescription(), QStringLiteral("clRed"));
     }
 
+    void aLampRepaintsOnlyWhenItsColourEndsDifferent()
+    {
+        TShape* shape = field<TShape>("Shape");
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        shape->Handle()->installEventFilter(&counter);
+        auto settle = [] {
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        };
+        settle();
+        counter.paints = 0;
+        shape->Brush().SetColor(clRed); // a dark step and back within one handler
+        shape->Brush().SetColor(clBlack);
+        settle();
+        QCOMPARE(counter.paints, 0);
+        shape->Brush().SetColor(clRed);
+        settle();
+        QCOMPARE(counter.paints, 1);
+    }
+
     void bevelsDrawARaisedBoxAndLeaveTheInside()
     {
         QWidget* bevel = field<TBevel>("Bevel")->Handle();

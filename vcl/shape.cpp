@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <optional>
 
 #include "vcl/qt/convert.h"
 #include "vcl/reader.h"
@@ -12,18 +13,28 @@ class ShapeWidget final : public QWidget {
 public:
     explicit ShapeWidget(const TShape& shape) : shape_(shape) {}
 
-    // Repaints after the handler in hand, and then tells a screen reader the colour it ended
-    // with, so the dark step between two lamp commands is neither seen nor heard.
+    // Looks at the colour once the handler in hand has finished, and repaints and tells a
+    // screen reader only if it ended different from what is shown: the dark step between two
+    // lamp commands is neither seen nor heard, and a pass that changes nothing costs no paint.
     void BrushChanged()
     {
-        update();
-        if (describing_)
+        if (pending_)
             return;
-        describing_ = true;
+        pending_ = true;
         QMetaObject::invokeMethod(this, [this] {
-            describing_ = false;
-            setAccessibleDescription(ToQString(ColorToString(shape_.Brush().Color())));
+            pending_ = false;
+            ShowColor();
         }, Qt::QueuedConnection);
+    }
+
+    void ShowColor()
+    {
+        const TColor color = shape_.Brush().Color();
+        if (shown_ && *shown_ == color)
+            return;
+        shown_ = color;
+        update();
+        setAccessibleDescription(ToQString(ColorToString(color)));
     }
 
 protected:
@@ -44,7 +55,8 @@ protected:
 
 private:
     const TShape& shape_;
-    bool describing_ = false;
+    bool pending_ = false;
+    std::optional<TColor> shown_;
 };
 
 } // namespace
@@ -52,7 +64,7 @@ private:
 TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
 {
     SetHandle(new ShapeWidget(*this));
-    Handle()->setAccessibleDescription(ToQString(ColorToString(brush_.Color())));
+    static_cast<ShapeWidget*>(Handle())->ShowColor();
 }
 
 void TShape::SetShape(TShapeType shape)
