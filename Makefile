@@ -25,7 +25,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
 bench: build
-	@scripts/install-deps xvfb x11-utils
+	@scripts/install-deps xvfb
 	bench/run $(BUILD)
 
 clean:

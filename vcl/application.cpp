@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +60,8 @@ void TApplication::Initialize()
         qInstallMessageHandler(previous);
         ownsQt_ = true;
     }
-    QApplication::setStyle(new TClassicStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
+    QApplication::setStyle(new TClassicStyle(QApplication::style()));
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }

@@ -37,7 +37,10 @@ QFont ToQFont(const TFont& font)
 
 void ApplyFont(QWidget& widget, const TFont& font)
 {
-    widget.setFont(ToQFont(font));
+    // Setting a font re-polishes the widget and its children; skip it when nothing changes.
+    const QFont wanted = ToQFont(font);
+    if (!(widget.font() == wanted) || !widget.testAttribute(Qt::WA_SetFont))
+        widget.setFont(wanted);
     // The platform's own text colours stay unless the font asks for another.
     if (font.Color() == clWindowText)
         return;
