@@ -6,26 +6,11 @@
 #include "controller/arbiter.h"
 #include "controller/inputs.h"
 #include "controller/motors.h"
+#include "lamps.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 
 namespace {
-
-QString LitLamps()
-{
-    QStringList lit;
-    const std::pair<const char*, TShape*> lamps[] = {
-        {"Forward", Form1->Output_Motor_Forward_Shape}, {"Reverse", Form1->Output_Motor_Reverse_Shape},
-        {"Left", Form1->Output_Motor_Left_Shape},       {"Right", Form1->Output_Motor_Right_Shape},
-        {"Off", Form1->Output_Motor_Off_Shape}};
-    for (const auto& [name, lamp] : lamps) {
-        if (lamp->Brush().Color() == clRed)
-            lit << name;
-        else if (lamp->Brush().Color() != clBlack)
-            lit << QStringLiteral("%1 in another colour").arg(name);
-    }
-    return lit.isEmpty() ? QStringLiteral("none") : lit.join(',');
-}
 
 void SetBoxes(bool retreat, bool collAvoid, bool wander)
 {

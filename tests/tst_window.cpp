@@ -12,23 +12,11 @@
 #include <limits>
 
 #include "controller/inputs.h"
+#include "lamps.h"
 #include "support.h"
 #include "window/mainform.h"
 
 namespace {
-
-QString LitLamp()
-{
-    QStringList lit;
-    const std::pair<const char*, TShape*> lamps[] = {
-        {"Forward", Form1->Output_Motor_Forward_Shape}, {"Reverse", Form1->Output_Motor_Reverse_Shape},
-        {"Left", Form1->Output_Motor_Left_Shape},       {"Right", Form1->Output_Motor_Right_Shape},
-        {"Off", Form1->Output_Motor_Off_Shape}};
-    for (const auto& [name, lamp] : lamps)
-        if (lamp->Brush().Color() == clRed)
-            lit << name;
-    return lit.join(',');
-}
 
 // Retreat, Collision Avoid, Call For Help, Wander: X checked, - unchecked.
 QString Boxes()
@@ -88,7 +76,7 @@ private slots:
 
     void opensShowingWanderInCharge()
     {
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
         QCOMPARE(Boxes(), QStringLiteral("---X"));
         QCOMPARE(Text(Form1->Label10), QStringLiteral("xx"));
         QCOMPARE(Text(Form1->G_BattVolt_Data_Edit), QStringLiteral("96"));
@@ -186,7 +174,7 @@ private slots:
             Click(Form1->IR_Scroller, QStyle::SC_ScrollBarSubLine);
             QCOMPARE(Text(Form1->Label10), QString::number(100 - click));
             QCOMPARE(G_IR_Data, 100 - click);
-            QCOMPARE(LitLamp(), click < 11 ? QStringLiteral("Forward") : QStringLiteral("Left"));
+            QCOMPARE(LitLamps(), click < 11 ? QStringLiteral("Forward") : QStringLiteral("Left"));
         }
         QCOMPARE(Boxes(), QStringLiteral("-X-X")); // Wander keeps its check from earlier passes
     }
@@ -260,7 +248,7 @@ private slots:
             QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
         }
         QCOMPARE(G_Bumper_Data, 1);
-        QCOMPARE(LitLamp(), QStringLiteral("Reverse"));
+        QCOMPARE(LitLamps(), QStringLiteral("Reverse"));
         QCOMPARE(Boxes(), QStringLiteral("X--X"));
         // At the right end a further click changes nothing: no pass rewrites the box.
         Click(Form1->Action_Retreat_Check);
@@ -268,7 +256,7 @@ private slots:
         QVERIFY(!Form1->Action_Retreat_Check->Checked());
         Click(Form1->BumperScroller, QStyle::SC_ScrollBarSubLine);
         QCOMPARE(G_Bumper_Data, 0);
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
         QCOMPARE(Boxes(), QStringLiteral("---X"));
     }
 
@@ -279,7 +267,7 @@ private slots:
         QTest::mouseClick(Arrow("Up"), Qt::LeftButton);
         QCOMPARE(Text(Form1->G_BattVolt_Data_Edit), QStringLiteral("97"));
         QCOMPARE(G_BattVolt_Data, 96);
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
         QCOMPARE(Boxes(), QStringLiteral("---X"));
         battery->setFocus();
         QTest::keyClick(battery, Qt::Key_Up);
@@ -370,7 +358,7 @@ private slots:
         QCOMPARE(TimerTicks, after);
         QCOMPARE(G_Time_Data, after);
         QCOMPARE(Text(Form1->G_Time_Data_Edit), QString::number(after));
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
     }
 
     void noTimerToGiveIsShownAndTheButtonStaysGo()
@@ -396,7 +384,7 @@ private slots:
         QCOMPARE(Boxes(), QStringLiteral("--X-"));
         Form1->Timer1->SetInterval(20);
         QTRY_COMPARE(Boxes(), QStringLiteral("--XX")); // Call For Help is never written
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
     }
 
     void tabVisitsTheControlsInTabOrder()
@@ -420,7 +408,7 @@ private slots:
         QTest::mouseClick(items[0], Qt::LeftButton);
         QCOMPARE(Form1->Output_Speaker_Group->ItemIndex(), 0);
         QVERIFY(!items[2]->isChecked());
-        QCOMPARE(LitLamp(), QStringLiteral("Forward"));
+        QCOMPARE(LitLamps(), QStringLiteral("Forward"));
         QCOMPARE(Boxes(), QStringLiteral("---X"));
         QCOMPARE((QList<int>{G_IR_Data, G_Bumper_Data, G_BattVolt_Data}), (QList<int>{100, 0, 96}));
         Form1->Action_Wander_Check->SetFocus();
