@@ -203,6 +203,9 @@ private slots:
         QVERIFY(!buttons[1]->isChecked());
         QCOMPARE(buttons[2]->focusPolicy(), Qt::StrongFocus);
         QVERIFY(!(buttons[1]->focusPolicy() & Qt::TabFocus));
+        field<TButton>("Button")->SetFocus();
+        group->SetFocus(); // from code, as by Tab: to the selected item
+        QCOMPARE(QApplication::focusWidget(), buttons[2]);
         group->SetItemIndex(-1);
         QCOMPARE(group->ItemIndex(), -1);
         for (QRadioButton* button : buttons)

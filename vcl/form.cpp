@@ -139,11 +139,10 @@ void TForm::FocusFirstControl()
 {
     // Set before the window shows; Qt hands it the focus when the window becomes active.
     for (TWinControl* control : TabCycle())
-        for (QWidget* widget : control->FocusWidgets())
-            if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
-                control->SetFocus();
-                return;
-            }
+        if (control->TabTarget()) {
+            control->SetFocus();
+            return;
+        }
 }
 
 const TPublished& TForm::Published() const

@@ -37,14 +37,25 @@ std::vector<QWidget*> TWinControl::FocusWidgets() const
     return {Handle()};
 }
 
-void TWinControl::SetFocus()
+QWidget* TWinControl::TabTarget() const
 {
     for (QWidget* widget : FocusWidgets())
-        if (widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
-            widget->setFocus(Qt::OtherFocusReason);
-            FocusEntered(); // also when the widget had the focus already
-            return;
-        }
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            return widget;
+    return nullptr;
+}
+
+void TWinControl::SetFocus()
+{
+    // Where Tab would stop (a radio group's selected item), else the first widget a click could focus.
+    QWidget* target = TabTarget();
+    for (QWidget* widget : FocusWidgets())
+        if (!target && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+            target = widget;
+    if (!target)
+        return;
+    target->setFocus(Qt::OtherFocusReason);
+    FocusEntered(); // also when the widget had the focus already
 }
 
 void TWinControl::ApplyTabStop()

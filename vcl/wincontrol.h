@@ -20,6 +20,8 @@ public:
 
     // The widgets that Tab visits for this control, in order.
     virtual std::vector<QWidget*> FocusWidgets() const;
+    // The widget Tab stops at in this control, or null when Tab passes it by.
+    QWidget* TabTarget() const;
     // Moves the keyboard focus here, as Tab would.
     void SetFocus();
     // The control was entered by Tab or from code, not by a click.
