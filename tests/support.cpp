@@ -7,36 +7,26 @@
 #include "vcl/reader.h"
 #include "vcl/updown.h"
 
-namespace {
-
-TPublishedField AnyField(const std::string& name)
-{
-    return {name, [name](TForm& form, TComponent* component) {
-                static_cast<TTestForm&>(form).fields[name] = component;
-                return true;
-            }};
-}
-
-} // namespace
-
 const TPublished& TTestForm::Published() const
 {
-    static const TPublished table = [] {
-        TPublished published;
-        for (const char* name : {"Bar", "Bar2", "Edit", "Edit2", "UpDown", "Check", "Check2", "Group", "Group2",
-                                 "Button", "Label", "Label2", "Shape", "Bevel", "Timer"})
-            published.fields.push_back(AnyField(name));
-        published.methods = {
+    static const TPublished table{
+        {},
+        {
             PublishMethod("Changed", &TTestForm::Changed),
             PublishMethod("Changing", &TTestForm::Changing),
             PublishMethod("Created", &TTestForm::Created),
             PublishMethod("ThrowException", &TTestForm::ThrowException),
             PublishMethod("ThrowStdException", &TTestForm::ThrowStdException),
             PublishMethod("ThrowInt", &TTestForm::ThrowInt),
-        };
-        return published;
-    }();
+        },
+    };
     return table;
+}
+
+TForm::TStoreResult TTestForm::StoreField(const std::string& name, TComponent* component)
+{
+    fields[name] = component;
+    return TStoreResult::Stored;
 }
 
 void TTestForm::Changed(TObject* sender)

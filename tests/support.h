@@ -14,12 +14,14 @@
 class QScrollBar;
 class QWidget;
 
-// Publishes fields for the names tests use and a few handlers that record their calls.
+// Takes a component of any name into its fields, and publishes a few handlers that record
+// their calls.
 class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* owner) : TForm(owner) {}
     const char* ClassName() const override { return "TTestForm"; }
     const TPublished& Published() const override;
+    TStoreResult StoreField(const std::string& name, TComponent* component) override;
 
     template <class T>
     T* Field(const std::string& name) const

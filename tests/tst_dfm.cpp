@@ -1,6 +1,7 @@
 // The form description parser: the tree it builds, and the message for each malformed text.
 #include <QTest>
 
+#include "read_error.h"
 #include "vcl/dfm.h"
 
 class TestDfm : public QObject {
@@ -83,7 +84,7 @@ end
         QTest::newRow("unclosed list") << "object F: TF\n  Items.Strings = ('a'"
                                        << "f.dfm:2: F.Items.Strings: ')' expected at the end of the text";
         QTest::newRow("binary data") << "object F: TF\n  Data = {0A0B}\nend" << "f.dfm:2: F.Data: binary data is not supported";
-        QTest::newRow("trailing dot") << "object F: TF\n  Font. = 1\nend" << "f.dfm:2: F: identifier expected after '.'";
+        QTest::newRow("trailing dot") << "object F: TF\n  Font. = 1\nend" << "f.dfm:2: F.Font.: identifier expected after '.'";
         QTest::newRow("nested child error") << "object F: TF\n  object B: TButton\n    Left = ?\n  end\nend"
                                             << "f.dfm:3: B.Left: value expected, found '?'";
         QTest::newRow("control character") << QString("object F: TF\n  \x01\nend")
@@ -95,12 +96,7 @@ end
         QFETCH(QString, text);
         QFETCH(QString, message);
         const std::string bytes = text.toStdString();
-        try {
-            ParseDfm(bytes, "f.dfm");
-            QFAIL("no error");
-        } catch (const EReadError& e) {
-            QCOMPARE(QString::fromStdString(e.Message()), message);
-        }
+        QCOMPARE(ReadErrorOf([&] { ParseDfm(bytes, "f.dfm"); }), message);
     }
 
     void stopsAtDeepNesting()

@@ -15,6 +15,7 @@
 #include "vcl/checkbox.h"
 #include "vcl/edit.h"
 #include "vcl/radiogroup.h"
+#include "vcl/dfm.h"
 #include "vcl/reader.h"
 #include "vcl/scrollbar.h"
 

@@ -4,11 +4,26 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "read_error.h"
 #include "support.h"
+#include "vcl/dfm.h"
 #include "vcl/reader.h"
 #include "vcl/scrollbar.h"
 #include "vcl/updown.h"
 #include "vcl/edit.h"
+
+// A form with one published field, an edit.
+class TOneEditForm : public TForm {
+public:
+    using TForm::TForm;
+    const char* ClassName() const override { return "TOneEditForm"; }
+    const TPublished& Published() const override
+    {
+        static const TPublished table{{PublishField("Edit", &TOneEditForm::Edit)}, {}};
+        return table;
+    }
+    TEdit* Edit = nullptr;
+};
 
 class TestReader : public QObject {
     Q_OBJECT
@@ -76,8 +91,6 @@ end)");
                                           << "test.dfm:3: Bar.Posiiton: no such property";
         QTest::newRow("unknown class") << "object F: TTestForm\n object Bar: TSlider\n end\nend"
                                        << "test.dfm:2: Bar: unknown class TSlider";
-        QTest::newRow("no such field") << "object F: TTestForm\n object Missing: TEdit\n end\nend"
-                                       << "test.dfm:2: Missing: the form has no field named Missing";
         QTest::newRow("unknown handler") << "object F: TTestForm\n object Bar: TScrollBar\n  OnChange = Nowhere\n end\nend"
                                          << "test.dfm:3: Bar.OnChange: the form has no handler named Nowhere";
         QTest::newRow("handler of the wrong kind")
@@ -117,13 +130,31 @@ end)");
         QFETCH(QString, text);
         QFETCH(QString, message);
         const QByteArray bytes = text.toUtf8();
-        try {
-            ReadTestForm(bytes.constData());
-            QFAIL("no error");
-        } catch (const EReadError& e) {
-            QCOMPARE(QString::fromStdString(e.Message()), message);
-        }
+        QCOMPARE(ReadErrorOf([&] { ReadTestForm(bytes.constData()); }), message);
         // Whatever was created before the fault went with the form.
+        QCOMPARE(Application->ComponentCount(), 0);
+    }
+
+    void reportsComponentsWithNoFieldToHoldThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such field") << "object F: TOneEditForm\n object Missing: TEdit\n end\nend"
+                                       << "test.dfm:2: Missing: the form has no field named Missing";
+        QTest::newRow("field of another class") << "object F: TOneEditForm\n object Edit: TButton\n end\nend"
+                                                << "test.dfm:2: Edit: the form's field Edit cannot hold a TButton";
+    }
+
+    void reportsComponentsWithNoFieldToHoldThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QByteArray bytes = text.toUtf8();
+        QCOMPARE(ReadErrorOf([&] {
+                     TOneEditForm form(Application);
+                     ReadFormText(form, bytes.constData(), "test.dfm");
+                 }),
+                 message);
         QCOMPARE(Application->ComponentCount(), 0);
     }
 };

@@ -41,9 +41,22 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 } // namespace
 
-void HandleEventException() noexcept
+Exception CaughtException()
 {
-    Application->HandleException(nullptr);
+    try {
+        throw;
+    } catch (const Exception& E) {
+        return E;
+    } catch (const std::exception& e) {
+        return Exception(e.what());
+    } catch (...) {
+        return Exception("An unknown error occurred");
+    }
+}
+
+void HandleEventException(TObject* Sender, const Exception& E) noexcept
+{
+    Application->HandleException(Sender, E);
 }
 
 TApplication::TApplication() : TComponent(nullptr), title_(ExecutableName()) {}
@@ -99,26 +112,15 @@ void TApplication::ShowException(const Exception& E)
     box.exec();
 }
 
-void TApplication::HandleException(TObject* Sender) noexcept
+void TApplication::HandleException(TObject* Sender, const Exception& E) noexcept
 {
-    auto report = [&](const Exception& E) {
-        try {
-            if (OnException)
-                OnException(Sender, E);
-            else
-                ShowException(E);
-        } catch (...) {
-            // The error box itself failed; there is nothing left to show it with.
-        }
-    };
     try {
-        throw;
-    } catch (const Exception& E) {
-        report(E);
-    } catch (const std::exception& e) {
-        report(Exception(e.what()));
+        if (OnException)
+            OnException(Sender, E);
+        else
+            ShowException(E);
     } catch (...) {
-        report(Exception("An unknown error occurred"));
+        // The error box itself failed; there is nothing left to show it with.
     }
 }
 

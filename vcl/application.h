@@ -41,9 +41,8 @@ public:
     void Terminate();
     // A modal error box with the message, the error icon and Title as its caption.
     void ShowException(const Exception& E);
-    // Inside a catch block: hands the exception in flight to OnException, or to ShowException
-    // when no handler is bound.
-    void HandleException(TObject* Sender) noexcept;
+    // Hands the exception to OnException, or to ShowException when no handler is bound.
+    void HandleException(TObject* Sender, const Exception& E) noexcept;
     // At the end of main: destroys the forms, then Qt's application object.
     void Shutdown();
 

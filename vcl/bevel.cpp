@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -51,10 +51,12 @@ void TBevel::SetStyle(TBevelStyle style)
     Handle()->update();
 }
 
-bool TBevel::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TBevel::Properties() const
 {
-    if (name != "Style")
-        return TControl::AssignProperty(reader, name, value);
-    SetStyle(reader.ReadEnum<TBevelStyle>(value, {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}}));
-    return true;
+    using P = TPropertiesOf<TBevel>;
+    static const TPropertyTable table(TControl::Properties(), {
+        P::Enumeration<TBevelStyle>("Style", &TBevel::SetStyle,
+                                    {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}}),
+    });
+    return table;
 }

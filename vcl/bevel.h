@@ -13,7 +13,7 @@ public:
     TBevelStyle Style() const { return style_; }
     void SetStyle(TBevelStyle style);
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
 private:
     TBevelStyle style_ = TBevelStyle::bsLowered;

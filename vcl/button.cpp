@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -41,16 +41,15 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
 
 void TButton::TextChanged()
 {
-    static_cast<QPushButton*>(Handle())->setText(ToQString(Caption()));
+    HandleAs<QPushButton>().setText(ToQString(Caption()));
 }
 
-bool TButton::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TButton::Properties() const
 {
-    if (name == "Caption")
-        SetCaption(reader.ReadString(value));
-    else if (name == "OnClick")
-        OnClick = reader.ReadNotifyEvent(value);
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TButton>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        CaptionProperty(),
+        P::Event("OnClick", &TButton::OnClick),
+    });
+    return table;
 }

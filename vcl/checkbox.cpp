@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -12,11 +12,6 @@ class CheckBoxWidget final : public QCheckBox {
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
-
-QCheckBox& BoxOf(const TControl& control)
-{
-    return *static_cast<QCheckBox*>(control.Handle());
-}
 
 } // namespace
 
@@ -30,28 +25,26 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner)
 
 bool TCheckBox::Checked() const
 {
-    return BoxOf(*this).isChecked();
+    return HandleAs<QCheckBox>().isChecked();
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
-    BoxOf(*this).setChecked(checked); // toggles only on a change, and then raises OnClick
+    HandleAs<QCheckBox>().setChecked(checked); // toggles only on a change, and then raises OnClick
 }
 
 void TCheckBox::TextChanged()
 {
-    BoxOf(*this).setText(ToQString(Caption()));
+    HandleAs<QCheckBox>().setText(ToQString(Caption()));
 }
 
-bool TCheckBox::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TCheckBox::Properties() const
 {
-    if (name == "Caption")
-        SetCaption(reader.ReadString(value));
-    else if (name == "Checked")
-        SetChecked(reader.ReadBoolean(value));
-    else if (name == "OnClick")
-        OnClick = reader.ReadNotifyEvent(value);
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TCheckBox>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        CaptionProperty(),
+        P::Boolean("Checked", &TCheckBox::SetChecked),
+        P::Event("OnClick", &TCheckBox::OnClick),
+    });
+    return table;
 }

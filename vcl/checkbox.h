@@ -14,7 +14,7 @@ public:
 
     TNotifyEvent OnClick;
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
 protected:
     void TextChanged() override;

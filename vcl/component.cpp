@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/properties.h"
 #include "vcl/sysutils.h"
 
 TComponent::TComponent(TComponent* AOwner)
@@ -35,9 +36,10 @@ TComponent* TComponent::FindComponent(const std::string& name) const
     return nullptr;
 }
 
-bool TComponent::AssignProperty(TReader&, const std::string&, const TDfmValue&)
+const TPropertyTable& TComponent::Properties() const
 {
-    return false;
+    static const TPropertyTable none;
+    return none;
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}

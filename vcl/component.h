@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-class TReader;
-struct TDfmValue;
+class TPropertyTable;
 
 class TObject {
 public:
@@ -30,9 +29,8 @@ public:
     TComponent* Components(int index) const { return components_.at(index); }
     TComponent* FindComponent(const std::string& name) const;
 
-    // Assigns one property read from a form description; false when the class has no such
-    // property. Wrong values are reported by throwing (the reader adds where it stood).
-    virtual bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value);
+    // The properties a form description may set on this class (vcl/properties.h).
+    virtual const TPropertyTable& Properties() const;
     // Called once every component of the description exists and every reference is resolved.
     virtual void Loaded() {}
 

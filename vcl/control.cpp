@@ -1,9 +1,10 @@
 #include "vcl/control.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 #include "vcl/wincontrol.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_([this] { FontPropertyChanged(); }) {}
@@ -43,6 +44,10 @@ void TControl::SetParent(TWinControl* parent)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    left = std::clamp(left, MinCoordinate, MaxCoordinate);
+    top = std::clamp(top, MinCoordinate, MaxCoordinate);
+    width = std::clamp(width, 0, MaxExtent);
+    height = std::clamp(height, 0, MaxExtent);
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     left_ = left;
@@ -61,7 +66,7 @@ void TControl::SetText(const std::string& text)
 {
     if (text == GetText())
         return;
-    text_ = text;
+    StoreText(text);
     TextChanged();
 }
 
@@ -103,36 +108,30 @@ void TControl::FontChanged()
     ApplyFont(*handle_, font_);
 }
 
-bool TControl::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TControl::Properties() const
 {
-    if (name == "Left")
-        SetLeft(reader.ReadInteger(value));
-    else if (name == "Top")
-        SetTop(reader.ReadInteger(value));
-    else if (name == "Width")
-        SetWidth(reader.ReadInteger(value, 0, 1 << 16));
-    else if (name == "Height")
-        SetHeight(reader.ReadInteger(value, 0, 1 << 16));
-    else if (name == "Enabled")
-        SetEnabled(reader.ReadBoolean(value));
-    else if (name == "Font.Name")
-        font_.SetName(reader.ReadString(value));
-    else if (name == "Font.Height")
-        font_.SetHeight(reader.ReadInteger(value, -1000, 1000));
-    else if (name == "Font.Color")
-        font_.SetColor(reader.ReadColor(value));
-    else if (name == "Font.Charset")
-        font_.SetCharset(reader.ReadEnum<int>(value, {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}}));
-    else if (name == "Font.Style")
-        font_.SetStyle(reader.ReadSet(
-            value, {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
-    else if (name == "ParentFont")
-        SetParentFont(reader.ReadBoolean(value));
-    else if (name == "ShowHint")
-        showHint_ = reader.ReadBoolean(value);
-    else if (name == "ParentShowHint")
-        parentShowHint_ = reader.ReadBoolean(value);
-    else
-        return TComponent::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TControl>;
+    static const TPropertyTable table(TComponent::Properties(), {
+        P::Integer("Left", &TControl::SetLeft, MinCoordinate, MaxCoordinate),
+        P::Integer("Top", &TControl::SetTop, MinCoordinate, MaxCoordinate),
+        P::Integer("Width", &TControl::SetWidth, 0, MaxExtent),
+        P::Integer("Height", &TControl::SetHeight, 0, MaxExtent),
+        P::Boolean("Enabled", &TControl::SetEnabled),
+        P::String("Font.Name", [](TControl& c, const std::string& name) { c.Font().SetName(name); }),
+        P::Integer("Font.Height", [](TControl& c, int height) { c.Font().SetHeight(height); }, -1000, 1000),
+        P::Color("Font.Color", [](TControl& c, TColor color) { c.Font().SetColor(color); }),
+        P::Enumeration<int>("Font.Charset", [](TControl& c, int charset) { c.Font().SetCharset(charset); },
+                            {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}}),
+        P::Set("Font.Style", [](TControl& c, unsigned style) { c.Font().SetStyle(style); },
+               {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}),
+        P::Boolean("ParentFont", &TControl::SetParentFont),
+        P::Boolean("ShowHint", &TControl::SetShowHint),
+        P::Boolean("ParentShowHint", &TControl::SetParentShowHint),
+    });
+    return table;
+}
+
+TProperty TControl::CaptionProperty()
+{
+    return TPropertiesOf<TControl>::String("Caption", &TControl::SetCaption);
 }

@@ -7,6 +7,13 @@
 
 class QWidget;
 class TWinControl;
+struct TProperty;
+
+// The coordinates and sizes a control may have: the window systems' 16-bit range, so that no
+// sum of a coordinate and a size can overflow, here or inside Qt.
+constexpr int MinCoordinate = -32768;
+constexpr int MaxCoordinate = 32767;
+constexpr int MaxExtent = 32767;
 
 class TControl : public TComponent {
 public:
@@ -28,6 +35,7 @@ public:
     void SetTop(int top) { SetBounds(left_, top, width_, height_); }
     void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
     void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    // Values outside the coordinate and size ranges are brought into them.
     virtual void SetBounds(int left, int top, int width, int height);
 
     // The control's text: a caption for labels, boxes and buttons, the contents of an edit.
@@ -46,9 +54,13 @@ public:
 
     // Accepted from the form description; no control of this program has a hint to show.
     bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool showHint) { showHint_ = showHint; }
     bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parentShowHint) { parentShowHint_ = parentShowHint; }
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
+    // The Caption entry, for the classes that publish one.
+    static TProperty CaptionProperty();
 
     // Takes the parent's font again when ParentFont is on.
     void ParentFontChanged();
@@ -56,8 +68,16 @@ public:
 protected:
     // Each control creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* widget);
+    // The widget as the class that the control created.
+    template <class Widget>
+    Widget& HandleAs() const
+    {
+        return *static_cast<Widget*>(handle_);
+    }
     void NameChanged() override;
+    // Where the text lives: here, or in the widget for controls the operator types into.
     virtual std::string GetText() const { return text_; }
+    virtual void StoreText(const std::string& text) { text_ = text; }
     virtual void TextChanged() {}
     virtual void FontChanged();
     virtual void BoundsChanged();

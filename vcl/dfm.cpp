@@ -74,8 +74,9 @@ private:
         }
     }
 
-    // An identifier, possibly dotted (Font.Height); empty when none starts here.
-    std::string ReadWord()
+    // An identifier, possibly dotted (Font.Height); empty when none starts here. A property name
+    // broken after a dot is reported under the part read so far.
+    std::string ReadWord(bool propertyName = false)
     {
         const size_t start = pos_;
         if (!IsIdentStart(Peek()))
@@ -86,8 +87,11 @@ private:
             if (Peek() != '.')
                 break;
             ++pos_;
-            if (!IsIdentStart(Peek()))
+            if (!IsIdentStart(Peek())) {
+                if (propertyName)
+                    property_ = text_.substr(start, pos_ - start);
                 Fail("identifier expected after '.'");
+            }
         }
         return std::string(text_.substr(start, pos_ - start));
     }
@@ -113,19 +117,28 @@ private:
     {
         if (depth > maxNesting)
             Fail("objects nested too deeply");
+        const std::string outer = component_;
+        TDfmObject object = ParseHeader(); // names the object in messages from here on
+        while (ParseMember(object, depth)) {
+        }
+        component_ = outer;
+        return object;
+    }
+
+    // object Name: ClassName
+    TDfmObject ParseHeader()
+    {
         const std::string keyword = ReadWord();
         if (SameWord(keyword, "inherited") || SameWord(keyword, "inline"))
             Fail("'" + keyword + "' objects are not supported");
         if (!SameWord(keyword, "object"))
             Fail("'object' expected" + Found());
-
         TDfmObject object;
         object.line = line_;
         SkipBlanks();
         object.name = ReadWord();
         if (object.name.empty())
             Fail("component name expected" + Found());
-        const std::string outer = component_;
         component_ = object.name;
         SkipBlanks();
         Expect(':');
@@ -133,30 +146,32 @@ private:
         object.className = ReadWord();
         if (object.className.empty())
             Fail("class name expected" + Found());
-
-        for (;;) {
-            SkipBlanks();
-            const size_t start = pos_;
-            const int line = line_;
-            const std::string word = ReadWord();
-            if (word.empty())
-                Fail(AtEnd() ? "'end' expected at the end of the text" : "property name expected" + Found());
-            if (SameWord(word, "end"))
-                break;
-            if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline")) {
-                pos_ = start;
-                object.children.push_back(ParseObject(depth + 1));
-                continue;
-            }
-            property_ = word;
-            SkipBlanks();
-            Expect('=');
-            SkipBlanks();
-            object.properties.push_back({word, ParseValue(), line});
-            property_.clear();
-        }
-        component_ = outer;
         return object;
+    }
+
+    // One property or nested object; false at the object's 'end'.
+    bool ParseMember(TDfmObject& object, int depth)
+    {
+        SkipBlanks();
+        const size_t start = pos_;
+        const int line = line_;
+        const std::string word = ReadWord(true);
+        if (word.empty())
+            Fail(AtEnd() ? "'end' expected at the end of the text" : "property name expected" + Found());
+        if (SameWord(word, "end"))
+            return false;
+        if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline")) {
+            pos_ = start;
+            object.children.push_back(ParseObject(depth + 1));
+            return true;
+        }
+        property_ = word;
+        SkipBlanks();
+        Expect('=');
+        SkipBlanks();
+        object.properties.push_back({word, ParseValue(), line});
+        property_.clear();
+        return true;
     }
 
     TDfmValue ParseValue()
@@ -224,43 +239,62 @@ private:
     {
         std::string out;
         for (;;) {
-            if (Peek() == '\'') {
+            if (Peek() == '\'')
+                ParseQuoted(out);
+            else if (Peek() == '#')
+                ParseCharacterCode(out);
+            else if (!SkipToJoinedPiece())
+                return out;
+        }
+    }
+
+    // 'text', with '' for a quote.
+    void ParseQuoted(std::string& out)
+    {
+        ++pos_;
+        for (;;) {
+            if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+                Fail("unterminated string");
+            const char c = text_[pos_++];
+            if (c != '\'') {
+                out += c;
+            } else if (Peek() == '\'') {
+                out += '\'';
                 ++pos_;
-                for (;;) {
-                    if (AtEnd() || Peek() == '\n' || Peek() == '\r')
-                        Fail("unterminated string");
-                    const char c = text_[pos_++];
-                    if (c != '\'') {
-                        out += c;
-                    } else if (Peek() == '\'') {
-                        out += '\'';
-                        ++pos_;
-                    } else {
-                        break;
-                    }
-                }
-            } else if (Peek() == '#') {
-                ++pos_;
-                if (!std::isdigit(static_cast<unsigned char>(Peek())))
-                    Fail("character code expected after '#'");
-                std::uint32_t code = 0;
-                while (std::isdigit(static_cast<unsigned char>(Peek()))) {
-                    code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
-                    if (code > 0x10FFFF)
-                        Fail("character code out of range");
-                    ++pos_;
-                }
-                AppendUtf8(out, code);
             } else {
-                SkipBlanks();
-                if (Peek() != '+')
-                    return out;
-                ++pos_;
-                SkipBlanks();
-                if (Peek() != '\'' && Peek() != '#')
-                    Fail("string expected after '+'" + Found());
+                return;
             }
         }
+    }
+
+    // #nnn, a character by its Unicode code point.
+    void ParseCharacterCode(std::string& out)
+    {
+        ++pos_;
+        if (!std::isdigit(static_cast<unsigned char>(Peek())))
+            Fail("character code expected after '#'");
+        std::uint32_t code = 0;
+        while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+            code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
+            if (code > 0x10FFFF)
+                Fail("character code out of range");
+            ++pos_;
+        }
+        AppendUtf8(out, code);
+    }
+
+    // After a piece: true, standing on the next piece, when a '+' joins one; false when the
+    // string ends here.
+    bool SkipToJoinedPiece()
+    {
+        SkipBlanks();
+        if (Peek() != '+')
+            return false;
+        ++pos_;
+        SkipBlanks();
+        if (Peek() != '\'' && Peek() != '#')
+            Fail("string expected after '+'" + Found());
+        return true;
     }
 
     std::vector<std::string> ParseSet()

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ private:
     TEdit& edit_;
 };
 
-QLineEdit& LineEditOf(const TControl& control)
-{
-    return *static_cast<QLineEdit*>(control.Handle());
-}
-
 } // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
@@ -46,7 +41,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 
 void TEdit::SelectAll()
 {
-    LineEditOf(*this).selectAll();
+    HandleAs<QLineEdit>().selectAll();
 }
 
 void TEdit::FocusEntered()
@@ -61,23 +56,23 @@ void TEdit::NameChanged()
     Handle()->setAccessibleName(ToQString(Name()));
 }
 
+// The text lives in the line edit alone, where the operator types it.
 std::string TEdit::GetText() const
 {
-    return ToStdString(LineEditOf(*this).text());
+    return ToStdString(HandleAs<QLineEdit>().text());
 }
 
-void TEdit::TextChanged()
+void TEdit::StoreText(const std::string& text)
 {
-    LineEditOf(*this).setText(ToQString(TWinControl::GetText()));
+    HandleAs<QLineEdit>().setText(ToQString(text));
 }
 
-bool TEdit::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TEdit::Properties() const
 {
-    if (name == "Text")
-        SetText(reader.ReadString(value));
-    else if (name == "AutoSelect")
-        SetAutoSelect(reader.ReadBoolean(value));
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TEdit>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        P::String("Text", &TEdit::SetText),
+        P::Boolean("AutoSelect", &TEdit::SetAutoSelect),
+    });
+    return table;
 }

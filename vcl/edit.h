@@ -12,13 +12,13 @@ public:
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     void SelectAll();
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
     void FocusEntered() override;
 
 protected:
     void NameChanged() override;
     std::string GetText() const override;
-    void TextChanged() override;
+    void StoreText(const std::string& text) override;
 
 private:
     bool autoSelect_ = true;

@@ -1,32 +1,42 @@
 #pragma once
 // Event types, and the one road by which the layer calls program code.
+//
+// Every handler is called through CallEvent, which shows whatever the handler throws in the
+// error box and tells the caller whether the handler finished. An event raised after something
+// happened (OnChange, OnClick, OnTimer, OnCreate) leaves that done; an event raised before
+// something happens (the up-down's OnChanging) refuses it when its handler fails, as if the
+// handler had set AllowChange to false. The layer's own code on the paths from Qt (clicks,
+// keys, ticks) throws nothing: it clamps what it is asked for. So no exception reaches Qt's
+// event loop, and no guard stands inside another.
 #include <functional>
 #include <utility>
+
+#include "vcl/sysutils.h"
 
 class TObject;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
-// Shows the exception in flight with Application->ShowException. Only inside a catch block.
-void HandleEventException() noexcept;
+// Inside a catch block: the exception in flight as an Exception. A standard exception keeps its
+// message; anything else is an unknown error.
+Exception CaughtException();
 
-// Runs work started by an operator action or a tick. An exception is shown in the error box
-// and goes no further: nothing ever unwinds through Qt's event loop.
-template <class Work>
-void Guarded(Work&& work) noexcept
-{
-    try {
-        std::forward<Work>(work)();
-    } catch (...) {
-        HandleEventException();
-    }
-}
+// Shows an exception that a handler raised (Application->HandleException).
+void HandleEventException(TObject* Sender, const Exception& E) noexcept;
 
-// Calls an event handler, if one is bound, through the same shield.
+// Calls the handler, if one is bound, with the sender and the event's other arguments. False
+// when the handler failed; its error has been shown.
 template <class Handler, class... Args>
-void CallEvent(const Handler& handler, Args&&... args) noexcept
+bool CallEvent(const Handler& handler, TObject* sender, Args&&... args) noexcept
 {
-    if (handler)
-        Guarded([&] { handler(std::forward<Args>(args)...); });
+    if (!handler)
+        return true;
+    try {
+        handler(sender, std::forward<Args>(args)...);
+        return true;
+    } catch (...) {
+        HandleEventException(sender, CaughtException());
+        return false;
+    }
 }

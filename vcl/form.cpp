@@ -6,7 +6,7 @@
 
 #include "vcl/application.h"
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -151,26 +151,37 @@ const TPublished& TForm::Published() const
     return none;
 }
 
-bool TForm::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+TForm::TStoreResult TForm::StoreField(const std::string& name, TComponent* component)
 {
-    if (name == "Caption")
-        SetCaption(reader.ReadString(value));
-    else if (name == "ClientWidth")
-        SetClientWidth(reader.ReadInteger(value, 0, 1 << 16));
-    else if (name == "ClientHeight")
-        SetClientHeight(reader.ReadInteger(value, 0, 1 << 16));
-    else if (name == "BorderStyle")
-        SetBorderStyle(reader.ReadEnum<TFormBorderStyle>(value, {{"bsNone", TFormBorderStyle::bsNone},
-                                                                 {"bsSingle", TFormBorderStyle::bsSingle},
-                                                                 {"bsSizeable", TFormBorderStyle::bsSizeable},
-                                                                 {"bsDialog", TFormBorderStyle::bsDialog}}));
-    else if (name == "PixelsPerInch")
-        pixelsPerInch_ = reader.ReadInteger(value, 1, 10000);
-    else if (name == "TextHeight")
-        textHeight_ = reader.ReadInteger(value, 1, 10000);
-    else if (name == "OnCreate")
-        OnCreate = reader.ReadNotifyEvent(value);
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    for (const TPublishedField& field : Published().fields)
+        if (field.name == name)
+            return field.store(*this, component) ? TStoreResult::Stored : TStoreResult::WrongClass;
+    return TStoreResult::NoSuchField;
+}
+
+std::optional<TMethod> TForm::FindMethod(const std::string& name)
+{
+    for (const TPublishedMethod& method : Published().methods)
+        if (method.name == name)
+            return method.bind(*this);
+    return std::nullopt;
+}
+
+const TPropertyTable& TForm::Properties() const
+{
+    using P = TPropertiesOf<TForm>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        CaptionProperty(),
+        P::Integer("ClientWidth", &TForm::SetClientWidth, 0, MaxExtent),
+        P::Integer("ClientHeight", &TForm::SetClientHeight, 0, MaxExtent),
+        P::Enumeration<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle,
+                                         {{"bsNone", TFormBorderStyle::bsNone},
+                                          {"bsSingle", TFormBorderStyle::bsSingle},
+                                          {"bsSizeable", TFormBorderStyle::bsSizeable},
+                                          {"bsDialog", TFormBorderStyle::bsDialog}}),
+        P::Integer("PixelsPerInch", [](TForm& form, int ppi) { form.pixelsPerInch_ = ppi; }, 1, 10000),
+        P::Integer("TextHeight", [](TForm& form, int height) { form.textHeight_ = height; }, 1, 10000),
+        P::Event("OnCreate", &TForm::OnCreate),
+    });
+    return table;
 }

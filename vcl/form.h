@@ -1,5 +1,7 @@
 #pragma once
 // TForm: a top-level window holding the controls read from its description.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "vcl/events.h"
@@ -34,9 +36,15 @@ public:
     // The fields and handlers the form's class offers to its description. None here.
     virtual const TPublished& Published() const;
 
+    // Where the reader puts a component it created: the published field of its name.
+    enum class TStoreResult { Stored, NoSuchField, WrongClass };
+    virtual TStoreResult StoreField(const std::string& name, TComponent* component);
+    // The published handler of that name, bound to this form; empty when there is none.
+    std::optional<TMethod> FindMethod(const std::string& name);
+
     TNotifyEvent OnCreate;
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
     void Loaded() override;
     void TabCycleChanged() override;
 

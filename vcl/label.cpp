@@ -5,16 +5,7 @@
 #include <QLabel>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
-
-namespace {
-
-QLabel& LabelOf(const TControl& control)
-{
-    return *static_cast<QLabel*>(control.Handle());
-}
-
-} // namespace
+#include "vcl/properties.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 {
@@ -35,7 +26,7 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::TextChanged()
 {
-    LabelOf(*this).setText(ToQString(Caption()));
+    HandleAs<QLabel>().setText(ToQString(Caption()));
     AdjustBounds();
 }
 
@@ -51,18 +42,18 @@ void TLabel::AdjustBounds()
         return;
     // Ascent and descent each rounded up, as the classic text metrics are: 13 pixels for the
     // 11-pixel font, the height the layout was made with.
-    const QFontMetricsF metrics(LabelOf(*this).font());
+    const QLabel& label = HandleAs<QLabel>();
+    const QFontMetricsF metrics(label.font());
     const int height = static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
-    SetBounds(Left(), Top(), QFontMetrics(LabelOf(*this).font()).horizontalAdvance(LabelOf(*this).text()), height);
+    SetBounds(Left(), Top(), QFontMetrics(label.font()).horizontalAdvance(label.text()), height);
 }
 
-bool TLabel::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TLabel::Properties() const
 {
-    if (name == "Caption")
-        SetCaption(reader.ReadString(value));
-    else if (name == "AutoSize")
-        SetAutoSize(reader.ReadBoolean(value));
-    else
-        return TControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TLabel>;
+    static const TPropertyTable table(TControl::Properties(), {
+        CaptionProperty(),
+        P::Boolean("AutoSize", &TLabel::SetAutoSize),
+    });
+    return table;
 }

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -42,17 +42,12 @@ protected:
     }
 };
 
-RadioGroupWidget& GroupOf(const TControl& control)
-{
-    return *static_cast<RadioGroupWidget*>(control.Handle());
-}
-
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetHandle(new RadioGroupWidget);
-    QObject::connect(&GroupOf(*this).buttons, &QButtonGroup::buttonToggled, [this] { ApplyTabStop(); });
+    QObject::connect(&HandleAs<RadioGroupWidget>().buttons, &QButtonGroup::buttonToggled, [this] { ApplyTabStop(); });
     SetTabStop(true);
 }
 
@@ -62,7 +57,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items)
         return;
     const int selected = ItemIndex();
     items_ = items;
-    QButtonGroup& buttons = GroupOf(*this).buttons;
+    QButtonGroup& buttons = HandleAs<RadioGroupWidget>().buttons;
     for (QAbstractButton* button : buttons.buttons())
         delete button;
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -80,12 +75,12 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items)
 
 int TRadioGroup::ItemIndex() const
 {
-    return GroupOf(*this).buttons.checkedId();
+    return HandleAs<RadioGroupWidget>().buttons.checkedId();
 }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    QButtonGroup& buttons = GroupOf(*this).buttons;
+    QButtonGroup& buttons = HandleAs<RadioGroupWidget>().buttons;
     if (index < -1 || index >= static_cast<int>(items_.size()))
         index = -1;
     if (index == ItemIndex())
@@ -103,7 +98,7 @@ void TRadioGroup::SetItemIndex(int index)
 std::vector<QWidget*> TRadioGroup::FocusWidgets() const
 {
     std::vector<QWidget*> widgets;
-    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
+    for (QAbstractButton* button : HandleAs<RadioGroupWidget>().buttons.buttons())
         widgets.push_back(button);
     return widgets;
 }
@@ -111,14 +106,14 @@ std::vector<QWidget*> TRadioGroup::FocusWidgets() const
 void TRadioGroup::ApplyTabStop()
 {
     // The selected item is the group's Tab stop; the others take the focus only by a click.
-    QAbstractButton* selected = GroupOf(*this).buttons.checkedButton();
-    for (QAbstractButton* button : GroupOf(*this).buttons.buttons())
+    QAbstractButton* selected = HandleAs<RadioGroupWidget>().buttons.checkedButton();
+    for (QAbstractButton* button : HandleAs<RadioGroupWidget>().buttons.buttons())
         button->setFocusPolicy(TabStop() && button == selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::TextChanged()
 {
-    GroupOf(*this).setTitle(ToQString(Caption()));
+    HandleAs<RadioGroupWidget>().setTitle(ToQString(Caption()));
 }
 
 void TRadioGroup::FontChanged()
@@ -135,7 +130,7 @@ void TRadioGroup::BoundsChanged()
 
 void TRadioGroup::ArrangeButtons()
 {
-    const QList<QAbstractButton*> buttons = GroupOf(*this).buttons.buttons();
+    const QList<QAbstractButton*> buttons = HandleAs<RadioGroupWidget>().buttons.buttons();
     if (buttons.isEmpty())
         return;
     // One column inside the frame, under the caption, the rows sharing its height evenly.
@@ -145,15 +140,13 @@ void TRadioGroup::ArrangeButtons()
         buttons[i]->setGeometry(inside.left() + 6, inside.top() + i * rowHeight, std::max(1, inside.width() - 8), rowHeight);
 }
 
-bool TRadioGroup::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TRadioGroup::Properties() const
 {
-    if (name == "Caption")
-        SetCaption(reader.ReadString(value));
-    else if (name == "Items.Strings")
-        SetItems(reader.ReadStrings(value));
-    else if (name == "ItemIndex")
-        SetItemIndex(reader.ReadInteger(value, -1, 32767));
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TRadioGroup>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        CaptionProperty(),
+        P::Strings("Items.Strings", &TRadioGroup::SetItems),
+        P::Integer("ItemIndex", &TRadioGroup::SetItemIndex, -1, 32767),
+    });
+    return table;
 }

@@ -18,7 +18,7 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
     std::vector<QWidget*> FocusWidgets() const override;
 
 protected:

@@ -2,15 +2,31 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
+#include "vcl/properties.h"
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
 
 namespace {
+
+// The keys a focused bar answers. Left moves toward Min and Right toward Max, whatever Qt's
+// inverted controls prefer.
+constexpr std::array<std::pair<int, QAbstractSlider::SliderAction>, 8> keyActions{{
+    {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+}};
 
 // Qt's scroll bar with every operator request sent through TScrollBar's rule. Qt keeps
 // drawing, hit-testing, dragging and repeating held buttons; the steps are the control's own.
@@ -21,11 +37,11 @@ public:
         // The thumb's size must not depend on the trough step; Qt's page step is both.
         setPageStep(0);
         setSingleStep(1);
-        connect(this, &QAbstractSlider::actionTriggered, [this](int action) { Guarded([&] { Act(action); }); });
+        connect(this, &QAbstractSlider::actionTriggered, [this](int action) { Act(action); });
         // Paths that set Qt's value directly, such as "Scroll here" in the context menu.
         connect(this, &QAbstractSlider::valueChanged, [this](int value) {
             if (!showing_)
-                Guarded([&] { bar_.RequestPosition(value); });
+                bar_.RequestPosition(value);
         });
     }
 
@@ -53,37 +69,15 @@ protected:
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
-    // Left moves toward Min and Right toward Max, whatever Qt's inverted controls prefer.
     void keyPressEvent(QKeyEvent* event) override
     {
-        const long long position = bar_.Position();
-        long long request;
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            request = position - bar_.SmallChange();
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            request = position + bar_.SmallChange();
-            break;
-        case Qt::Key_PageUp:
-            request = position - bar_.LargeChange();
-            break;
-        case Qt::Key_PageDown:
-            request = position + bar_.LargeChange();
-            break;
-        case Qt::Key_Home:
-            request = bar_.Min();
-            break;
-        case Qt::Key_End:
-            request = bar_.Max();
-            break;
-        default:
+        const auto* found = std::find_if(keyActions.begin(), keyActions.end(),
+                                         [&](const auto& entry) { return entry.first == event->key(); });
+        if (found == keyActions.end()) {
             event->ignore();
             return;
         }
-        Guarded([&] { bar_.RequestPosition(request); });
+        bar_.RequestPosition(*Requested(found->second));
     }
 
     // One SmallChange a notch; rolling away from the operator moves toward Min.
@@ -95,39 +89,42 @@ protected:
         wheelTurn_ %= 120;
         event->accept();
         if (notches != 0)
-            Guarded([&] { bar_.RequestPosition(bar_.Position() - static_cast<long long>(notches) * bar_.SmallChange()); });
+            bar_.RequestPosition(bar_.Position() - static_cast<long long>(notches) * bar_.SmallChange());
     }
 
 private:
-    void Act(int action)
+    // The position an action asks for; none for an action that asks for nothing.
+    std::optional<long long> Requested(int action) const
     {
         const long long position = bar_.Position();
         switch (action) {
         case SliderSingleStepAdd:
-            bar_.RequestPosition(position + bar_.SmallChange());
-            break;
+            return position + bar_.SmallChange();
         case SliderSingleStepSub:
-            bar_.RequestPosition(position - bar_.SmallChange());
-            break;
+            return position - bar_.SmallChange();
         case SliderPageStepAdd:
-            bar_.RequestPosition(position + bar_.LargeChange());
-            break;
+            return position + bar_.LargeChange();
         case SliderPageStepSub:
-            bar_.RequestPosition(position - bar_.LargeChange());
-            break;
+            return position - bar_.LargeChange();
         case SliderToMinimum:
-            bar_.RequestPosition(bar_.Min());
-            break;
+            return bar_.Min();
         case SliderToMaximum:
-            bar_.RequestPosition(bar_.Max());
-            break;
+            return bar_.Max();
         case SliderMove:
-            bar_.RequestPosition(sliderPosition());
-            break;
+            return sliderPosition();
         default:
-            return;
+            return std::nullopt;
         }
-        // Qt applies its own idea of the new position after this signal; make it ours.
+    }
+
+    // An arrow, the trough or the thumb: Qt has its own idea of the new position, which it
+    // applies after this signal; make it ours.
+    void Act(int action)
+    {
+        const std::optional<long long> request = Requested(action);
+        if (!request)
+            return;
+        bar_.RequestPosition(*request);
         setSliderPosition(bar_.Position());
     }
 
@@ -135,11 +132,6 @@ private:
     bool showing_ = false;
     int wheelTurn_ = 0;
 };
-
-ScrollBarWidget& BarOf(const TControl& control)
-{
-    return *static_cast<ScrollBarWidget*>(control.Handle());
-}
 
 } // namespace
 
@@ -159,10 +151,7 @@ void TScrollBar::SetParams(int position, int min, int max)
 {
     if (max < min)
         throw Exception("Scroll bar property out of range");
-    if (position < min)
-        position = min;
-    if (position > max)
-        position = max;
+    position = std::clamp(position, min, max);
     const bool rangeChanged = min != min_ || max != max_;
     const bool positionChanged = position != position_;
     if (!rangeChanged && !positionChanged)
@@ -191,7 +180,7 @@ void TScrollBar::SetLargeChange(int largeChange)
 
 void TScrollBar::MoveThumb()
 {
-    BarOf(*this).Show(min_, max_, position_);
+    HandleAs<ScrollBarWidget>().Show(min_, max_, position_);
 }
 
 void TScrollBar::NameChanged()
@@ -200,21 +189,16 @@ void TScrollBar::NameChanged()
     Handle()->setAccessibleName(ToQString(Name()));
 }
 
-bool TScrollBar::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TScrollBar::Properties() const
 {
-    if (name == "Min")
-        SetMin(reader.ReadInteger(value));
-    else if (name == "Max")
-        SetMax(reader.ReadInteger(value));
-    else if (name == "Position")
-        SetPosition(reader.ReadInteger(value));
-    else if (name == "SmallChange")
-        SetSmallChange(reader.ReadInteger(value, 1, 32767));
-    else if (name == "LargeChange")
-        SetLargeChange(reader.ReadInteger(value, 1, 32767));
-    else if (name == "OnChange")
-        OnChange = reader.ReadNotifyEvent(value);
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TScrollBar>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        P::Integer("Min", &TScrollBar::SetMin),
+        P::Integer("Max", &TScrollBar::SetMax),
+        P::Integer("Position", &TScrollBar::SetPosition),
+        P::Integer("SmallChange", &TScrollBar::SetSmallChange, 1, 32767),
+        P::Integer("LargeChange", &TScrollBar::SetLargeChange, 1, 32767),
+        P::Event("OnChange", &TScrollBar::OnChange),
+    });
+    return table;
 }

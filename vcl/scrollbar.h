@@ -28,7 +28,7 @@ public:
 
     TNotifyEvent OnChange;
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
 protected:
     void NameChanged() override;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ private:
 TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
 {
     SetHandle(new ShapeWidget(*this));
-    static_cast<ShapeWidget*>(Handle())->ShowColor();
+    HandleAs<ShapeWidget>().ShowColor();
 }
 
 void TShape::SetShape(TShapeType shape)
@@ -83,17 +83,16 @@ void TShape::NameChanged()
 
 void TShape::BrushChanged()
 {
-    static_cast<ShapeWidget*>(Handle())->BrushChanged();
+    HandleAs<ShapeWidget>().BrushChanged();
 }
 
-bool TShape::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TShape::Properties() const
 {
-    if (name == "Brush.Color")
-        brush_.SetColor(reader.ReadColor(value));
-    else if (name == "Shape")
-        SetShape(reader.ReadEnum<TShapeType>(
-            value, {{"stRectangle", TShapeType::stRectangle}, {"stRoundRect", TShapeType::stRoundRect}}));
-    else
-        return TControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TShape>;
+    static const TPropertyTable table(TControl::Properties(), {
+        P::Color("Brush.Color", [](TShape& shape, TColor color) { shape.Brush().SetColor(color); }),
+        P::Enumeration<TShapeType>("Shape", &TShape::SetShape,
+                                   {{"stRectangle", TShapeType::stRectangle}, {"stRoundRect", TShapeType::stRoundRect}}),
+    });
+    return table;
 }

@@ -15,7 +15,7 @@ public:
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
 protected:
     void NameChanged() override;

@@ -4,7 +4,7 @@
 #include <QTimerEvent>
 #include <limits>
 
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -73,17 +73,18 @@ void TTimer::Tick()
     CallEvent(OnTimer, this);
 }
 
-bool TTimer::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TTimer::Properties() const
 {
-    if (name == "Enabled")
-        SetEnabled(reader.ReadBoolean(value));
-    else if (name == "Interval")
-        SetInterval(static_cast<std::uint32_t>(reader.ReadInteger(value, 0, std::numeric_limits<int>::max())));
-    else if (name == "OnTimer")
-        OnTimer = reader.ReadNotifyEvent(value);
-    else if (name == "Left" || name == "Top")
-        reader.ReadInteger(value); // where the designer placed the timer's icon: no effect at run time
-    else
-        return TComponent::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TTimer>;
+    // Left and Top are where the designer placed the timer's icon: no effect at run time.
+    auto designerPlace = [](TTimer&, int) {};
+    static const TPropertyTable table(TComponent::Properties(), {
+        P::Boolean("Enabled", &TTimer::SetEnabled),
+        P::Integer("Interval", [](TTimer& timer, int interval) { timer.SetInterval(static_cast<std::uint32_t>(interval)); },
+                   0, std::numeric_limits<int>::max()),
+        P::Event("OnTimer", &TTimer::OnTimer),
+        P::Integer("Left", designerPlace),
+        P::Integer("Top", designerPlace),
+    });
+    return table;
 }

@@ -13,6 +13,7 @@ class TTimer;
 // OnTimer: a handler that re-arms its timer when it is bound.
 class TTimerEvent {
 public:
+    using Handler = TNotifyEvent;
     explicit TTimerEvent(TTimer& timer) : timer_(timer) {}
     TTimerEvent& operator=(TNotifyEvent handler);
     explicit operator bool() const { return static_cast<bool>(handler_); }
@@ -37,7 +38,7 @@ public:
 
     TTimerEvent OnTimer{*this};
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
 private:
     friend class TTimerEvent;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "vcl/qt/convert.h"
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 namespace {
 
@@ -154,19 +154,17 @@ void TUpDown::SetPosition(int position)
 
 void TUpDown::Step(int direction)
 {
-    Guarded([&] {
-        const int from = Position();
-        bool allowChange = true;
-        CallEvent(OnChanging, this, allowChange);
-        if (!allowChange)
-            return;
-        int to = from + direction * increment_;
-        if (to > max_)
-            to = wrap_ ? min_ : max_;
-        else if (to < min_)
-            to = wrap_ ? max_ : min_;
-        SetPosition(to);
-    });
+    const int from = Position();
+    bool allowChange = true;
+    // A handler that fails refuses the step, as one that clears AllowChange does.
+    if (!CallEvent(OnChanging, this, allowChange) || !allowChange)
+        return;
+    long long to = from + static_cast<long long>(direction) * increment_;
+    if (to > max_)
+        to = wrap_ ? min_ : max_;
+    else if (to < min_)
+        to = wrap_ ? max_ : min_;
+    SetPosition(static_cast<int>(to));
 }
 
 void TUpDown::ShowPosition()
@@ -194,32 +192,24 @@ void TUpDown::NameChanged()
     Handle()->setAccessibleName(ToQString(Name()));
 }
 
-bool TUpDown::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TUpDown::Properties() const
 {
-    if (name == "Associate")
-        reader.ReadReference(value, [this](TComponent* component) {
+    using P = TPropertiesOf<TUpDown>;
+    static const TPropertyTable table(TWinControl::Properties(), {
+        P::Reference("Associate", [](TUpDown& upDown, TComponent* component) {
             auto* control = dynamic_cast<TWinControl*>(component);
             if (!control)
                 throw Exception(component->Name() + " cannot be associated");
-            SetAssociate(control);
-        });
-    else if (name == "Min")
-        SetMin(static_cast<std::int16_t>(reader.ReadInteger(value, -32768, 32767)));
-    else if (name == "Max")
-        SetMax(static_cast<std::int16_t>(reader.ReadInteger(value, -32768, 32767)));
-    else if (name == "Position")
-        SetPosition(reader.ReadInteger(value, -32768, 32767));
-    else if (name == "Increment")
-        SetIncrement(reader.ReadInteger(value, 1, 32767));
-    else if (name == "Wrap")
-        SetWrap(reader.ReadBoolean(value));
-    else if (name == "ArrowKeys")
-        SetArrowKeys(reader.ReadBoolean(value));
-    else if (name == "Thousands")
-        SetThousands(reader.ReadBoolean(value));
-    else if (name == "OnChanging")
-        OnChanging = reader.ReadChangingEvent(value);
-    else
-        return TWinControl::AssignProperty(reader, name, value);
-    return true;
+            upDown.SetAssociate(control);
+        }),
+        P::Integer("Min", &TUpDown::SetMin, -32768, 32767),
+        P::Integer("Max", &TUpDown::SetMax, -32768, 32767),
+        P::Integer("Position", &TUpDown::SetPosition, -32768, 32767),
+        P::Integer("Increment", &TUpDown::SetIncrement, 1, 32767),
+        P::Boolean("Wrap", &TUpDown::SetWrap),
+        P::Boolean("ArrowKeys", &TUpDown::SetArrowKeys),
+        P::Boolean("Thousands", &TUpDown::SetThousands),
+        P::Event("OnChanging", &TUpDown::OnChanging),
+    });
+    return table;
 }

@@ -38,7 +38,7 @@ public:
 
     TUDChangingEvent OnChanging;
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
     std::vector<QWidget*> FocusWidgets() const override { return {}; }
 
 protected:

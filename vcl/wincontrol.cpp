@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/reader.h"
+#include "vcl/properties.h"
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -88,13 +88,12 @@ void TWinControl::RemoveControl(TControl* control)
     TabCycleChanged();
 }
 
-bool TWinControl::AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value)
+const TPropertyTable& TWinControl::Properties() const
 {
-    if (name == "TabOrder")
-        SetTabOrder(reader.ReadInteger(value, -1, 32767));
-    else if (name == "TabStop")
-        SetTabStop(reader.ReadBoolean(value));
-    else
-        return TControl::AssignProperty(reader, name, value);
-    return true;
+    using P = TPropertiesOf<TWinControl>;
+    static const TPropertyTable table(TControl::Properties(), {
+        P::Integer("TabOrder", &TWinControl::SetTabOrder, -1, 32767),
+        P::Boolean("TabStop", &TWinControl::SetTabStop),
+    });
+    return table;
 }

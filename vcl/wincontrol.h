@@ -27,7 +27,7 @@ public:
     // The control was entered by Tab or from code, not by a click.
     virtual void FocusEntered() {}
 
-    bool AssignProperty(TReader& reader, const std::string& name, const TDfmValue& value) override;
+    const TPropertyTable& Properties() const override;
 
     // A child's TabOrder, TabStop or focus widgets changed: containers rebuild their Tab cycle.
     virtual void TabCycleChanged() {}

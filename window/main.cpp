@@ -11,7 +11,7 @@ int main(int, char**)
         Application->Run();
     } catch (...) {
         // Start-up failed and the window never ran: show why, and do not report success.
-        Application->HandleException(Application);
+        Application->HandleException(Application, CaughtException());
         status = 1;
     }
     Application->Shutdown();

@@ -16,46 +16,53 @@
 #include "vcl/timer.h"
 #include "vcl/updown.h"
 
+// The window's fields (its controls, in declaration order) and its handlers, each named once:
+// the class's members and its published table both come from these lists.
+#define TFORM1_FIELDS(FIELD)                           \
+    FIELD(TLabel, Label1)                              \
+    FIELD(TTimer, Timer1)                              \
+    FIELD(TLabel, Label2)                              \
+    FIELD(TEdit, G_Time_Data_Edit)                     \
+    FIELD(TLabel, Label3)                              \
+    FIELD(TEdit, G_BattVolt_Data_Edit)                 \
+    FIELD(TUpDown, G_BattVolt_Data_UpDown)             \
+    FIELD(TLabel, Label4)                              \
+    FIELD(TBevel, Bevel1)                              \
+    FIELD(TLabel, Label5)                              \
+    FIELD(TBevel, Bevel2)                              \
+    FIELD(TLabel, Label6)                              \
+    FIELD(TCheckBox, Action_CollAvoid_Check)           \
+    FIELD(TCheckBox, Action_Retreat_Check)             \
+    FIELD(TCheckBox, Action_CallHelp_Check)            \
+    FIELD(TCheckBox, Action_Wander_Check)              \
+    FIELD(TRadioGroup, Output_Speaker_Group)           \
+    FIELD(TRadioGroup, Output_RedLED_Group)            \
+    FIELD(TShape, Output_Motor_Forward_Shape)          \
+    FIELD(TShape, Output_Motor_Off_Shape)              \
+    FIELD(TShape, Output_Motor_Left_Shape)             \
+    FIELD(TShape, Output_Motor_Right_Shape)            \
+    FIELD(TShape, Output_Motor_Reverse_Shape)          \
+    FIELD(TScrollBar, BumperScroller)                  \
+    FIELD(TLabel, bumperLabel)                         \
+    FIELD(TLabel, Label7)                              \
+    FIELD(TLabel, Label8)                              \
+    FIELD(TLabel, Label9)                              \
+    FIELD(TScrollBar, IR_Scroller)                     \
+    FIELD(TLabel, Label10)                             \
+    FIELD(TButton, Button1)
+
+#define TFORM1_HANDLERS(HANDLER)                                                 \
+    HANDLER(Timer1Timer, TObject* Sender)                                        \
+    HANDLER(G_Bumper_Data_CheckBoxClick, TObject* Sender)                        \
+    HANDLER(G_BattVolt_Data_UpDownChanging, TObject* Sender, bool& AllowChange)  \
+    HANDLER(FormCreate, TObject* Sender)                                         \
+    HANDLER(IR_ScrollerChange, TObject* Sender)                                  \
+    HANDLER(Button1Click, TObject* Sender)
+
 class TForm1 : public TForm {
 public:
-    TLabel* Label1 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TEdit* G_Time_Data_Edit = nullptr;
-    TLabel* Label3 = nullptr;
-    TEdit* G_BattVolt_Data_Edit = nullptr;
-    TUpDown* G_BattVolt_Data_UpDown = nullptr;
-    TLabel* Label4 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TLabel* Label5 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TLabel* Label6 = nullptr;
-    TCheckBox* Action_CollAvoid_Check = nullptr;
-    TCheckBox* Action_Retreat_Check = nullptr;
-    TCheckBox* Action_CallHelp_Check = nullptr;
-    TCheckBox* Action_Wander_Check = nullptr;
-    TRadioGroup* Output_Speaker_Group = nullptr;
-    TRadioGroup* Output_RedLED_Group = nullptr;
-    TShape* Output_Motor_Forward_Shape = nullptr;
-    TShape* Output_Motor_Off_Shape = nullptr;
-    TShape* Output_Motor_Left_Shape = nullptr;
-    TShape* Output_Motor_Right_Shape = nullptr;
-    TShape* Output_Motor_Reverse_Shape = nullptr;
-    TScrollBar* BumperScroller = nullptr;
-    TLabel* bumperLabel = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TScrollBar* IR_Scroller = nullptr;
-    TLabel* Label10 = nullptr;
-    TButton* Button1 = nullptr;
-
-    void Timer1Timer(TObject* Sender);
-    void G_Bumper_Data_CheckBoxClick(TObject* Sender);
-    void G_BattVolt_Data_UpDownChanging(TObject* Sender, bool& AllowChange);
-    void FormCreate(TObject* Sender);
-    void IR_ScrollerChange(TObject* Sender);
-    void Button1Click(TObject* Sender);
+    TFORM1_FIELDS(VCL_FIELD_MEMBER)
+    TFORM1_HANDLERS(VCL_HANDLER_MEMBER)
 
     explicit TForm1(TComponent* Owner) : TForm(Owner) {}
     const char* ClassName() const override { return "TForm1"; }
