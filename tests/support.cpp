@@ -18,6 +18,7 @@ const TPublished& TTestForm::Published() const
             PublishMethod("ThrowException", &TTestForm::ThrowException),
             PublishMethod("ThrowStdException", &TTestForm::ThrowStdException),
             PublishMethod("ThrowInt", &TTestForm::ThrowInt),
+            PublishMethod("ThrowInChanging", &TTestForm::ThrowInChanging),
         },
     };
     return table;
@@ -60,6 +61,11 @@ void TTestForm::ThrowStdException(TObject*)
 void TTestForm::ThrowInt(TObject*)
 {
     throw 42;
+}
+
+void TTestForm::ThrowInChanging(TObject*, bool&)
+{
+    throw Exception("Changing failed");
 }
 
 std::unique_ptr<TTestForm> ReadTestForm(const char* text)

@@ -44,6 +44,7 @@ public:
     void ThrowException(TObject* sender);
     void ThrowStdException(TObject* sender);
     void ThrowInt(TObject* sender);
+    void ThrowInChanging(TObject* sender, bool& allow);
 };
 
 // Reads a description into a new test form owned by the application.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include "support.h"
 #include "vcl/button.h"
@@ -18,6 +19,15 @@
 #include "vcl/dfm.h"
 #include "vcl/reader.h"
 #include "vcl/scrollbar.h"
+
+// Hands a widget a native event as the platform would.
+void SendNativeEvent(QWidget& widget, const QByteArray& type, void* message, qintptr* result)
+{
+    struct Access : QWidget {
+        using QWidget::nativeEvent;
+    };
+    (widget.*&Access::nativeEvent)(type, message, result);
+}
 
 // A form with a description compiled in as the resource TCREATEDFORM.
 class TCreatedForm : public TForm {
@@ -241,6 +251,29 @@ end)");
         QCOMPARE(errors.messages, QStringList{"Create failed"});
         delete Created;
         Created = nullptr;
+    }
+
+    void aWindowDestroyedByAnotherProgramEndsTheRun()
+    {
+        // What the X server sends when another program destroys the window (xdotool windowclose).
+        TCreatedForm::failInCreate = false;
+        Application->CreateForm(Created);
+        bool timedOut = false;
+        QTimer::singleShot(0, [] {
+            xcb_destroy_notify_event_t event{};
+            event.response_type = XCB_DESTROY_NOTIFY;
+            event.event = event.window = static_cast<xcb_window_t>(Created->Handle()->winId());
+            qintptr result = 0;
+            SendNativeEvent(*Created->Handle(), "xcb_generic_event_t", &event, &result);
+        });
+        QTimer::singleShot(5000, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        Application->Run();
+        delete Created;
+        Created = nullptr;
+        QVERIFY(!timedOut);
     }
 
     void aFailedReadLeavesTheReferenceNull()

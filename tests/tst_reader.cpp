@@ -100,6 +100,12 @@ end)");
                                                << "test.dfm:2: F.Left: integer expected, found a string";
         QTest::newRow("integer out of range") << "object F: TTestForm\n object UpDown: TUpDown\n  Max = 40000\n end\nend"
                                               << "test.dfm:3: UpDown.Max: value 40000 out of range -32768..32767";
+        QTest::newRow("coordinate beyond the screen") << "object F: TTestForm\n object Edit: TEdit\n  Left = 2147483647\n end\nend"
+                                                      << "test.dfm:3: Edit.Left: value 2147483647 out of range -32768..32767";
+        QTest::newRow("negative size") << "object F: TTestForm\n object Edit: TEdit\n  Width = -1\n end\nend"
+                                       << "test.dfm:3: Edit.Width: value -1 out of range 0..32767";
+        QTest::newRow("form wider than any screen") << "object F: TTestForm\n ClientWidth = 40000\nend"
+                                                    << "test.dfm:2: F.ClientWidth: value 40000 out of range 0..32767";
         QTest::newRow("not a boolean") << "object F: TTestForm\n object Edit: TEdit\n  Enabled = Yes\n end\nend"
                                        << "test.dfm:3: Edit.Enabled: True or False expected, found Yes";
         QTest::newRow("unknown enum value") << "object F: TTestForm\n BorderStyle = bsRound\nend"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support.h"
+#include "vcl/edit.h"
 #include "vcl/scrollbar.h"
 
 class TestScrollBar : public QObject {
@@ -205,6 +206,42 @@ private slots:
         QTest::mouseRelease(widget, Qt::LeftButton, {}, arrow);
         const int changes = form->changes;
         QCOMPARE(bar->Position(), 100 + changes);
+    }
+
+    void holdingInTheTroughStopsUnderThePointer_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<double>("at"); // where in the groove the pointer is held, 0 to 1
+        QTest::newRow("right of the thumb") << 2 << 0.75;
+        QTest::newRow("left of the thumb") << 18 << 0.25;
+    }
+
+    void holdingInTheTroughStopsUnderThePointer()
+    {
+        QFETCH(int, start);
+        QFETCH(double, at);
+        makeBar(0, 20, start);
+        const QRect groove = ScrollBarPart(*widget, QStyle::SC_ScrollBarGroove);
+        const QPoint pointer(groove.left() + static_cast<int>(groove.width() * at), groove.center().y());
+        QTest::mousePress(widget, Qt::LeftButton, {}, pointer);
+        QTRY_VERIFY(ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider).contains(pointer));
+        const int stopped = bar->Position();
+        QTest::qWait(300); // several repeats more
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, pointer);
+        QCOMPARE(bar->Position(), stopped);
+        QCOMPARE(form->changes, std::abs(stopped - start)); // one step, one event
+    }
+
+    void aClickedBarShowsItsFocus()
+    {
+        makeBar(0, 255, 100);
+        const QRect thumb = ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, thumb.center()); // takes the focus, moves nothing
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QCOMPARE(bar->Position(), 100);
+        const QImage focused = widget->grab().toImage();
+        form->Field<TEdit>("Edit")->SetFocus();
+        QVERIFY(widget->grab().toImage() != focused);
     }
 
     void wheelStepsBySmallChange()

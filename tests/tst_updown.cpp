@@ -16,7 +16,7 @@ class TestUpDown : public QObject {
     TEdit* edit = nullptr;
     QLineEdit* line = nullptr;
 
-    void makeUpDown(bool wrap = false)
+    void makeUpDown(bool wrap = false, const char* handler = "Changing")
     {
         const QByteArray text = QStringLiteral(R"(object F: TTestForm
   ClientWidth = 200
@@ -40,9 +40,9 @@ class TestUpDown : public QObject {
     Position = 96
     TabOrder = 1
     Wrap = %1
-    OnChanging = Changing
+    OnChanging = %2
   end
-end)").arg(wrap ? "True" : "False").toUtf8();
+end)").arg(wrap ? "True" : "False", handler).toUtf8();
         form = ReadTestForm(text.constData());
         upDown = form->Field<TUpDown>("UpDown");
         edit = form->Field<TEdit>("Edit");
@@ -77,6 +77,27 @@ private slots:
         QTest::mouseClick(arrow("Up"), Qt::LeftButton);
         QCOMPARE(form->calls.size(), 1);
         QCOMPARE(edit->Text(), std::string("96"));
+    }
+
+    void aFailingHandlerRefusesTheStep()
+    {
+        ErrorRecorder errors;
+        makeUpDown(false, "ThrowInChanging");
+        QTest::mouseClick(arrow("Up"), Qt::LeftButton);
+        QCOMPARE(errors.messages, QStringList{"Changing failed"});
+        QCOMPARE(edit->Text(), std::string("96"));
+        QCOMPARE(upDown->Position(), 96);
+    }
+
+    void attachesWithoutOverflowAtTheFarEdge()
+    {
+        makeUpDown();
+        edit->SetBounds(std::numeric_limits<int>::max(), 8, std::numeric_limits<int>::max(), 21);
+        upDown->SetAssociate(nullptr);
+        upDown->SetAssociate(edit);
+        QCOMPARE(edit->Left(), MaxCoordinate);
+        QCOMPARE(upDown->Left(), MaxCoordinate);
+        QVERIFY(upDown->Handle()->geometry().right() >= upDown->Handle()->geometry().left());
     }
 
     void stopsAtTheEndsUnlessItWraps_data()

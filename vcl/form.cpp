@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QWidget>
 #include <algorithm>
+#include <xcb/xcb.h>
 
 #include "vcl/application.h"
 #include "vcl/qt/convert.h"
@@ -19,11 +20,27 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();
+        Closed();
+    }
+
+    // Another program destroyed the window (xdotool windowclose, say): nothing is left to
+    // show or to close, so it ends as a close does. Qt itself takes no notice of it. Ending
+    // closes Qt's windows, so it waits until Qt has finished with the event in hand.
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override
+    {
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_DESTROY_NOTIFY)
+            QMetaObject::invokeMethod(this, [this] { Closed(); }, Qt::QueuedConnection);
+        return QWidget::nativeEvent(type, message, result);
+    }
+
+private:
+    void Closed()
+    {
         if (Application->MainForm() == &form_)
             Application->Terminate();
     }
 
-private:
     TForm& form_;
 };
 

@@ -54,7 +54,8 @@ public:
     }
 
 protected:
-    // Qt's styles show no focus on a scroll bar; a keyboard user must see where the keys go.
+    // Qt's styles show no focus on a scroll bar; a keyboard user must see where the keys go,
+    // however the bar got the focus (styles draw the mark only after a key moved the focus).
     void paintEvent(QPaintEvent* event) override
     {
         QScrollBar::paintEvent(event);
@@ -62,11 +63,34 @@ protected:
             return;
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        focus.state |= QStyle::State_KeyboardFocusChange;
         QStyleOptionSlider option;
         initStyleOption(&option);
         focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
         QPainter painter(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+
+    // Where the left button is held, for the trough's repeats.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            heldAt_ = event->position().toPoint();
+        QScrollBar::mousePressEvent(event); // steps once, then repeats while held
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (heldAt_)
+            heldAt_ = event->position().toPoint();
+        QScrollBar::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            heldAt_.reset();
+        QScrollBar::mouseReleaseEvent(event);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -122,13 +146,26 @@ private:
     void Act(int action)
     {
         const std::optional<long long> request = Requested(action);
-        if (!request)
+        if (!request || ThumbReachedPointer(action))
             return;
         bar_.RequestPosition(*request);
         setSliderPosition(bar_.Position());
     }
 
+    // A held trough pages toward the pointer and stops once the thumb is under it. (Qt's own
+    // stop needs a page step, which is 0 here, and a style hint the layer pins off.)
+    bool ThumbReachedPointer(int action) const
+    {
+        if (!heldAt_ || (action != SliderPageStepAdd && action != SliderPageStepSub))
+            return false;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QStyle::SubControl part = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, *heldAt_, this);
+        return part != (action == SliderPageStepAdd ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+    }
+
     TScrollBar& bar_;
+    std::optional<QPoint> heldAt_;
     bool showing_ = false;
     int wheelTurn_ = 0;
 };
