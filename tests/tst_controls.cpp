@@ -33,6 +33,13 @@ const char* const description = R"(object F: TTestForm
     Width = 78
     Height = 13
     Caption = 'IR Ranger Data:'
+    FocusControl = Bar
+  end
+  object Label3: TLabel
+    Left = 8
+    Top = 66
+    Caption = 'Timer'
+    FocusControl = Edit
   end
   object Label2: TLabel
     Left = 48
@@ -88,6 +95,7 @@ const char* const description = R"(object F: TTestForm
     Height = 17
     Brush.Color = clBlack
     Shape = stRoundRect
+    Hint = 'Forward'
   end
   object Bevel: TBevel
     Left = 240
@@ -311,10 +319,10 @@ private slots:
         QTest::newRow("label") << "Label" << int(QAccessible::StaticText) << "IR Ranger Data:";
         QTest::newRow("check box") << "Check" << int(QAccessible::CheckBox) << "Wander";
         QTest::newRow("button") << "Button" << int(QAccessible::Button) << "Stop";
-        QTest::newRow("edit") << "Edit" << int(QAccessible::EditableText) << "Edit";
-        QTest::newRow("scroll bar") << "Bar" << int(QAccessible::ScrollBar) << "Bar";
+        QTest::newRow("edit") << "Edit" << int(QAccessible::EditableText) << "Timer";
+        QTest::newRow("scroll bar") << "Bar" << int(QAccessible::ScrollBar) << "IR Ranger Data";
         QTest::newRow("radio group") << "Group" << int(QAccessible::Grouping) << "Speaker";
-        QTest::newRow("lamp") << "Shape" << int(QAccessible::Client) << "Shape";
+        QTest::newRow("lamp") << "Shape" << int(QAccessible::Client) << "Forward";
     }
 
     void aScreenReaderReadsEveryControl()

@@ -18,6 +18,7 @@
 #include "vcl/radiogroup.h"
 #include "vcl/dfm.h"
 #include "vcl/reader.h"
+#include "vcl/qt/placement.h"
 #include "vcl/scrollbar.h"
 
 // Hands a widget a native event as the platform would.
@@ -274,6 +275,56 @@ end)");
         delete Created;
         Created = nullptr;
         QVERIFY(!timedOut);
+    }
+
+    void opensWhereTheWholeWindowIsSeen_data()
+    {
+        // The designed window: frame corner at 251, 311, inside 613 x 373, in the screen's
+        // logical pixels; a desktop scaled to 2x has half as many of them as its device pixels.
+        QTest::addColumn<QSize>("screen"); // device pixels
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QMargins>("panels"); // taken from the screen's edges
+        QTest::addColumn<QMargins>("frame");  // the window manager's frame round the window
+        QTest::addColumn<QPoint>("opensAt");
+        const QMargins none;
+        const QMargins openbox(1, 20, 1, 1);
+        QTest::newRow("fits at 96 dpi") << QSize(1280, 1024) << 1.0 << none << openbox << QPoint(251, 311);
+        QTest::newRow("fits under a top panel") << QSize(1280, 1024) << 1.0 << QMargins(0, 32, 0, 0) << openbox << QPoint(251, 311);
+        QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << none << openbox << QPoint(185, 206);
+        QTest::newRow("2x on 1920 x 1080") << QSize(1920, 1080) << 2.0 << none << QMargins(1, 16, 1, 1) << QPoint(251, 150);
+        QTest::newRow("1.5x on 1366 x 768") << QSize(1366, 768) << 1.5 << none << openbox << QPoint(251, 118);
+        QTest::newRow("left panel in the way") << QSize(1280, 1024) << 1.0 << QMargins(300, 0, 0, 0) << openbox << QPoint(300, 311);
+        QTest::newRow("no frame") << QSize(800, 600) << 1.0 << none << none << QPoint(187, 227);
+        QTest::newRow("screen smaller than the window") << QSize(1024, 768) << 2.0 << none << openbox << QPoint(0, 0);
+    }
+
+    void opensWhereTheWholeWindowIsSeen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QFETCH(QMargins, panels);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, opensAt);
+        const QRect available = QRect(QPoint(0, 0), (QSizeF(screen) / scale).toSize()).marginsRemoved(panels);
+        const QRect designed(QPoint(251, 311), QSize(613, 373).grownBy(frame));
+        QCOMPARE(PlaceInside(designed, available), opensAt);
+    }
+
+    void aShownFormLiesWithinTheScreen()
+    {
+        // The test screen is 800 pixels wide with framed windows: the designed place would cut
+        // off the right edge.
+        auto form = ReadTestForm(R"(object F: TTestForm
+  Left = 251
+  Top = 311
+  ClientWidth = 613
+  ClientHeight = 373
+  BorderStyle = bsSingle
+end)");
+        QVERIFY(ShowAndActivate(*form));
+        const QRect available = form->Handle()->screen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(form->Handle()->frameGeometry()), "the frame is off the screen");
+        QCOMPARE(form->Left(), 251); // the designed place is kept
     }
 
     void aFailedReadLeavesTheReferenceNull()

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/style.h"
 #include "vcl/reader.h"
@@ -75,6 +76,7 @@ void TApplication::Initialize()
     }
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
+    InstallAccessibleInterfaces();
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }

@@ -21,15 +21,16 @@ protected:
         const bool raised = bevel_.Style() == TBevelStyle::bsRaised;
         const QColor light = ToQColor(clBtnHighlight, palette());
         const QColor dark = ToQColor(clBtnShadow, palette());
-        const int right = width() - 1;
-        const int bottom = height() - 1;
         QPainter painter(this);
-        painter.setPen(raised ? light : dark);
-        painter.drawLine(0, 0, right - 1, 0);
-        painter.drawLine(0, 0, 0, bottom - 1);
-        painter.setPen(raised ? dark : light);
-        painter.drawLine(right, 0, right, bottom);
-        painter.drawLine(0, bottom, right, bottom);
+        const int line = UseScreenPixels(painter, *this);
+        const QSize size = (QSizeF(this->size()) * devicePixelRatioF()).toSize();
+        const int w = size.width();
+        const int h = size.height();
+        // Top and left stop a line short of the far corners, which belong to bottom and right.
+        painter.fillRect(0, 0, w - line, line, raised ? light : dark);
+        painter.fillRect(0, 0, line, h - line, raised ? light : dark);
+        painter.fillRect(w - line, 0, line, h, raised ? dark : light);
+        painter.fillRect(0, h - line, w, line, raised ? dark : light);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "vcl/qt/convert.h"
+#include "vcl/label.h"
 #include "vcl/properties.h"
 #include "vcl/wincontrol.h"
 
@@ -62,6 +63,64 @@ void TControl::BoundsChanged()
     handle_->setGeometry(left_, top_, width_, height_);
 }
 
+void TControl::SetHint(const std::string& hint)
+{
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    UpdateAccessibleText();
+}
+
+void TControl::AddFocusLabel(TLabel* label)
+{
+    focusLabels_.push_back(label);
+    UpdateAccessibleText();
+}
+
+void TControl::RemoveFocusLabel(TLabel* label)
+{
+    focusLabels_.erase(std::remove(focusLabels_.begin(), focusLabels_.end(), label), focusLabels_.end());
+    UpdateAccessibleText();
+}
+
+std::string TControl::AccessibleName() const
+{
+    const std::vector<TLabel*>& labels = LabelledAs().FocusLabels();
+    if (labels.empty())
+        return hint_;
+    // A caption such as "IR Ranger Data:" introduces the control; the colon is not its name.
+    std::string name = labels.front()->Caption();
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    return name;
+}
+
+std::string TControl::AccessibleDescription() const
+{
+    std::string description;
+    const std::vector<TLabel*>& labels = LabelledAs().FocusLabels();
+    for (size_t i = 1; i < labels.size(); ++i)
+        description += (i > 1 ? " " : "") + labels[i]->Caption();
+    return description;
+}
+
+void TControl::UpdateAccessibleText()
+{
+    // Setting them tells a screen reader, so only what changed is set.
+    const QString name = ToQString(AccessibleName());
+    if (name != handle_->accessibleName())
+        handle_->setAccessibleName(name);
+    const QString description = ToQString(AccessibleDescription());
+    if (description != handle_->accessibleDescription())
+        handle_->setAccessibleDescription(description);
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    UpdateAccessibleText(); // references are fixed up: the up-down has its edit, and the edit its labels
+}
+
 void TControl::SetText(const std::string& text)
 {
     if (text == GetText())
@@ -75,7 +134,12 @@ void TControl::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    handle_->setEnabled(enabled);
+    EnabledChanged();
+}
+
+void TControl::EnabledChanged()
+{
+    handle_->setEnabled(enabled_);
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -125,6 +189,7 @@ const TPropertyTable& TControl::Properties() const
         P::Set("Font.Style", [](TControl& c, unsigned style) { c.Font().SetStyle(style); },
                {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}),
         P::Boolean("ParentFont", &TControl::SetParentFont),
+        P::String("Hint", &TControl::SetHint),
         P::Boolean("ShowHint", &TControl::SetShowHint),
         P::Boolean("ParentShowHint", &TControl::SetParentShowHint),
     });

@@ -1,11 +1,13 @@
 #pragma once
 // TControl: a visible component with a place, a size and a font, backed by a Qt widget.
 #include <string>
+#include <vector>
 
 #include "vcl/component.h"
 #include "vcl/graphics.h"
 
 class QWidget;
+class TLabel;
 class TWinControl;
 struct TProperty;
 
@@ -52,18 +54,37 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
-    // Accepted from the form description; no control of this program has a hint to show.
+    // A short text the control is known by, such as a lamp's motor command. It names a
+    // control that no label names; as a tooltip it shows only with ShowHint, which no control
+    // of this program sets.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool showHint) { showHint_ = showHint; }
     bool ParentShowHint() const { return parentShowHint_; }
     void SetParentShowHint(bool parentShowHint) { parentShowHint_ = parentShowHint; }
 
     const TPropertyTable& Properties() const override;
+    void Loaded() override;
     // The Caption entry, for the classes that publish one.
     static TProperty CaptionProperty();
 
     // Takes the parent's font again when ParentFont is on.
     void ParentFontChanged();
+
+    // The labels whose FocusControl this control is, in the order they were linked.
+    const std::vector<TLabel*>& FocusLabels() const { return focusLabels_; }
+    void AddFocusLabel(TLabel* label);
+    void RemoveFocusLabel(TLabel* label);
+    // What assistive technology calls the control, and what more it says of it: the first
+    // label that points here names it and the others describe it; with no such label the
+    // hint names it; with neither, the control's own caption does (Qt says that unasked).
+    std::string AccessibleName() const;
+    std::string AccessibleDescription() const;
+    // The control whose labels speak for this one: itself, or the edit an up-down belongs to.
+    virtual const TControl& LabelledAs() const { return *this; }
+    // Hands both to Qt; called whenever a label, a caption or the hint they come from changes.
+    void UpdateAccessibleText();
 
 protected:
     // Each control creates its widget in its constructor and hands it over here.
@@ -79,6 +100,7 @@ protected:
     virtual std::string GetText() const { return text_; }
     virtual void StoreText(const std::string& text) { text_ = text; }
     virtual void TextChanged() {}
+    virtual void EnabledChanged();
     virtual void FontChanged();
     virtual void BoundsChanged();
 
@@ -93,6 +115,8 @@ private:
     TFont font_;
     bool parentFont_ = true;
     bool takingParentFont_ = false;
+    std::string hint_;
     bool showHint_ = false;
     bool parentShowHint_ = true;
+    std::vector<TLabel*> focusLabels_;
 };

@@ -50,10 +50,12 @@ void TEdit::FocusEntered()
         SelectAll();
 }
 
-void TEdit::NameChanged()
+// A disabled edit takes no typing; it says so to assistive technology as the platform's own
+// disabled entries do, read-only rather than editable.
+void TEdit::EnabledChanged()
 {
-    TWinControl::NameChanged();
-    Handle()->setAccessibleName(ToQString(Name()));
+    TWinControl::EnabledChanged();
+    HandleAs<QLineEdit>().setReadOnly(!Enabled());
 }
 
 // The text lives in the line edit alone, where the operator types it.

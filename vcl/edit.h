@@ -16,9 +16,9 @@ public:
     void FocusEntered() override;
 
 protected:
-    void NameChanged() override;
     std::string GetText() const override;
     void StoreText(const std::string& text) override;
+    void EnabledChanged() override;
 
 private:
     bool autoSelect_ = true;

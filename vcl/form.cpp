@@ -1,21 +1,75 @@
 #include "vcl/form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <xcb/xcb.h>
 
 #include "vcl/application.h"
+#include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/placement.h"
 #include "vcl/properties.h"
 
 namespace {
 
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(TForm& form) : form_(form) {}
+    explicit FormWidget(TForm& form) : form_(form) { KeepLightFace(); }
+
+    // The design's colours, black headings and black lamps, stand on a light 3-D face. On a
+    // light desktop the window takes the desktop's palette; on a dark one it keeps the style's
+    // own light palette, so they stay readable.
+    void KeepLightFace()
+    {
+        const bool darkDesktop = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+        setPalette(darkDesktop ? style()->standardPalette() : QPalette());
+    }
+
+    // Puts the window where it opens: at its designed place, Left and Top, if all of it fits the
+    // screen's available area, otherwise where it does. The frame's size is known only once the
+    // window manager has framed the window, so this is done again then.
+    void Place()
+    {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QPoint designed(form_.Left(), form_.Top());
+        const QScreen* screen = QGuiApplication::screenAt(designed);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            move(PlaceInside(QRect(designed, size().grownBy(frame)), screen->availableGeometry()));
+        framed_ = !frame.isNull();
+    }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // Moved once framed; activated at last, framed or not (some window managers add none).
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ApplicationPaletteChange)
+            KeepLightFace();
+        if (placing_ && (type == QEvent::Move || type == QEvent::WindowActivate)) {
+            Place();
+            placing_ = !framed_ && type != QEvent::WindowActivate;
+        }
+        return QWidget::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        if (!shownBefore_) {
+            shownBefore_ = true;
+            placing_ = true;
+            Place();
+        }
+        QWidget::showEvent(event);
+    }
+
     // Nothing can refuse: closing the main window ends the application.
     void closeEvent(QCloseEvent* event) override
     {
@@ -42,9 +96,20 @@ private:
     }
 
     TForm& form_;
+    bool shownBefore_ = false;
+    bool placing_ = false;
+    bool framed_ = false;
 };
 
 } // namespace
+
+// A top-level window is a frame to assistive technology, not a filler, and its name is its title.
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<FormWidget*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
 {

@@ -6,6 +6,7 @@
 
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/wincontrol.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 {
@@ -14,6 +15,32 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetHandle(label);
+}
+
+TLabel::~TLabel()
+{
+    SetFocusControl(nullptr);
+}
+
+void TLabel::SetFocusControl(TWinControl* focusControl)
+{
+    if (focusControl == focusControl_)
+        return;
+    if (focusControl_)
+        focusControl_->RemoveFocusLabel(this);
+    focusControl_ = focusControl;
+    // Qt relates a label to its buddy for assistive technology (labelled-by, label-for); the
+    // captions carry no accelerator, so the buddy takes no shortcut.
+    HandleAs<QLabel>().setBuddy(focusControl_ ? focusControl_->Handle() : nullptr);
+    if (focusControl_)
+        focusControl_->AddFocusLabel(this);
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation)
+{
+    TControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == focusControl_)
+        focusControl_ = nullptr;
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -28,6 +55,8 @@ void TLabel::TextChanged()
 {
     HandleAs<QLabel>().setText(ToQString(Caption()));
     AdjustBounds();
+    if (focusControl_)
+        focusControl_->UpdateAccessibleText();
 }
 
 void TLabel::FontChanged()
@@ -54,6 +83,12 @@ const TPropertyTable& TLabel::Properties() const
     static const TPropertyTable table(TControl::Properties(), {
         CaptionProperty(),
         P::Boolean("AutoSize", &TLabel::SetAutoSize),
+        P::Reference("FocusControl", [](TLabel& label, TComponent* component) {
+            auto* control = dynamic_cast<TWinControl*>(component);
+            if (!control)
+                throw Exception(component->Name() + " cannot take the focus");
+            label.SetFocusControl(control);
+        }),
     });
     return table;
 }

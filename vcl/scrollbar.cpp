@@ -220,12 +220,6 @@ void TScrollBar::MoveThumb()
     HandleAs<ScrollBarWidget>().Show(min_, max_, position_);
 }
 
-void TScrollBar::NameChanged()
-{
-    TWinControl::NameChanged();
-    Handle()->setAccessibleName(ToQString(Name()));
-}
-
 const TPropertyTable& TScrollBar::Properties() const
 {
     using P = TPropertiesOf<TScrollBar>;

@@ -30,9 +30,6 @@ public:
 
     const TPropertyTable& Properties() const override;
 
-protected:
-    void NameChanged() override;
-
 private:
     void MoveThumb();
 

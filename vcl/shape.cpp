@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
 
@@ -34,19 +35,25 @@ public:
             return;
         shown_ = color;
         update();
-        setAccessibleDescription(ToQString(ColorToString(color)));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
+        const int line = UseScreenPixels(painter, *this);
+        QPen pen(Qt::black, line);
+        pen.setJoinStyle(Qt::MiterJoin); // square corners, as a one-pixel outline has
+        painter.setPen(pen);
         painter.setBrush(ToQColor(shape_.Brush().Color(), palette()));
-        const QRect outline(0, 0, width() - 1, height() - 1);
+        // A stroke is centred on its line, so the line runs half a stroke inside the edge; a
+        // one-pixel stroke already covers the pixels right of and below its line.
+        const qreal ratio = devicePixelRatioF();
+        const qreal inset = line == 1 ? 0.0 : line / 2.0;
+        const QRectF outline(inset, inset, width() * ratio - line, height() * ratio - line);
         if (shape_.Shape() == TShapeType::stRoundRect) {
             // Corners are quarter ellipses a quarter of the shorter side across.
-            const qreal radius = std::min(width(), height()) / 4 / 2.0;
+            const qreal radius = std::min(width(), height()) / 4 / 2.0 * ratio;
             painter.drawRoundedRect(outline, radius, radius);
         } else {
             painter.drawRect(outline);
@@ -61,6 +68,11 @@ private:
 
 } // namespace
 
+QAccessibleInterface* AccessibleLamp(const QString&, QObject*)
+{
+    return nullptr;
+}
+
 TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
 {
     SetHandle(new ShapeWidget(*this));
@@ -73,12 +85,6 @@ void TShape::SetShape(TShapeType shape)
         return;
     shape_ = shape;
     Handle()->update();
-}
-
-void TShape::NameChanged()
-{
-    TControl::NameChanged();
-    Handle()->setAccessibleName(ToQString(Name()));
 }
 
 void TShape::BrushChanged()

@@ -17,9 +17,6 @@ public:
 
     const TPropertyTable& Properties() const override;
 
-protected:
-    void NameChanged() override;
-
 private:
     void BrushChanged();
 

@@ -1,5 +1,6 @@
 #include "vcl/updown.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "vcl/label.h"
+#include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 class UpDownWidget final : public QWidget {
 public:
-    explicit UpDownWidget(TUpDown& upDown)
+    explicit UpDownWidget(TUpDown& upDown) : upDown(upDown)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -35,6 +38,40 @@ public:
             QObject::connect(button, &QToolButton::pressed, [&upDown, step] { upDown.Step(step); });
         }
     }
+
+    TUpDown& upDown;
+};
+
+// A spin button to assistive technology, with the position, its range and its step, and
+// labelled as its edit is.
+class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDownWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox), upDown_(widget->upDown) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return upDown_.Position(); }
+    void setCurrentValue(const QVariant& value) override { upDown_.SetPosition(value.toInt()); }
+    QVariant minimumValue() const override { return upDown_.Min(); }
+    QVariant maximumValue() const override { return upDown_.Max(); }
+    QVariant minimumStepSize() const override { return upDown_.Increment(); }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            for (const TLabel* label : upDown_.LabelledAs().FocusLabels())
+                related.append({QAccessible::queryAccessibleInterface(label->Handle()), QAccessible::Label});
+        return related;
+    }
+
+private:
+    TUpDown& upDown_;
 };
 
 // Steps the up-down on Up and Down in its edit box.
@@ -102,6 +139,13 @@ std::string FormatPosition(int position, bool thousands)
 
 } // namespace
 
+QAccessibleInterface* AccessibleUpDown(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<UpDownWidget*>(object))
+        return new UpDownAccessible(widget);
+    return nullptr;
+}
+
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetHandle(new UpDownWidget(*this));
@@ -120,6 +164,7 @@ void TUpDown::SetAssociate(TWinControl* associate)
         AttachToAssociate();
         ShowPosition();
     }
+    UpdateAccessibleText();
 }
 
 void TUpDown::SetMin(std::int16_t min)
@@ -171,6 +216,15 @@ void TUpDown::ShowPosition()
 {
     if (associate_)
         associate_->SetText(FormatPosition(position_, thousands_));
+    QAccessibleValueChangeEvent event(Handle(), position_);
+    QAccessible::updateAccessibility(&event);
+}
+
+const TControl& TUpDown::LabelledAs() const
+{
+    if (associate_)
+        return *associate_;
+    return *this;
 }
 
 void TUpDown::AttachToAssociate()
@@ -184,12 +238,6 @@ void TUpDown::Notification(TComponent* component, TOperation operation)
     TWinControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == associate_)
         associate_ = nullptr;
-}
-
-void TUpDown::NameChanged()
-{
-    TWinControl::NameChanged();
-    Handle()->setAccessibleName(ToQString(Name()));
 }
 
 const TPropertyTable& TUpDown::Properties() const

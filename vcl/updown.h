@@ -40,10 +40,11 @@ public:
 
     const TPropertyTable& Properties() const override;
     std::vector<QWidget*> FocusWidgets() const override { return {}; }
+    // Named as its edit is: the label that introduces the edit introduces the pair.
+    const TControl& LabelledAs() const override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
-    void NameChanged() override;
     void ApplyTabStop() override {}
 
 private:

@@ -1,6 +1,8 @@
 #include "vcl/qt/convert.h"
 
+#include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 QColor ToQColor(TColor color, const QPalette& palette)
 {
@@ -44,10 +46,18 @@ void ApplyFont(QWidget& widget, const TFont& font)
     // The platform's own text colours stay unless the font asks for another.
     if (font.Color() == clWindowText)
         return;
-    QPalette palette = widget.palette();
-    const QColor color = ToQColor(font.Color(), palette);
+    // Only the text roles are the font's own; the rest follows the parent's palette.
+    const QColor color = ToQColor(font.Color(), widget.palette());
+    QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(group, role, color);
     widget.setPalette(palette);
+}
+
+int UseScreenPixels(QPainter& painter, const QWidget& widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    return std::max(1, static_cast<int>(std::lround(ratio)));
 }

@@ -28,3 +28,9 @@ QFont ToQFont(const TFont& font);
 // Applies the font and its colour to a widget.
 class QWidget;
 void ApplyFont(QWidget& widget, const TFont& font);
+
+// Makes the painter's unit one pixel of the screen, and answers how many of them one pixel of
+// the design takes (1 at 96 dpi, 2 on a desktop scaled to 2x): one-pixel lines scale with the
+// rest of the window, as a line drawn in the design's pixels would come out thinner.
+class QPainter;
+int UseScreenPixels(QPainter& painter, const QWidget& widget);
