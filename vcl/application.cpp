@@ -1,7 +1,7 @@
 #include "vcl/application.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
@@ -62,8 +62,18 @@ void TApplication::Initialize()
     }
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The program's icon is compiled in as the resource folder MAINICON, one PNG per size.
+    const QDir iconSizes(QStringLiteral(":/MAINICON"));
+    QIcon icon;
+    for (const QString& file : iconSizes.entryList(QDir::Files))
+        icon.addFile(iconSizes.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetDesktopFileName(const std::string& name)
+{
+    QGuiApplication::setDesktopFileName(ToQString(name));
 }
 
 void TApplication::LoadForm(TForm& form)
