@@ -100,6 +100,13 @@ private slots:
         QCOMPARE(Form1->Timer1->Interval(), 1000u);
     }
 
+    void windowCarriesTheProgramsIconInEveryWindowIconSize()
+    {
+        const QList<QSize> sizes = Form1->Handle()->windowIcon().availableSizes();
+        for (int size : {16, 22, 24, 32, 48, 64})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
     void everyControlStandsWhereItWasDesigned_data()
     {
         QTest::addColumn<QString>("control");

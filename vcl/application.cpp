@@ -1,8 +1,9 @@
 #include "vcl/application.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +78,23 @@ void TApplication::Initialize()
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
     InstallAccessibleInterfaces();
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The program's icon is compiled in as the resource folder MAINICON, one PNG per size. They
+    // are read as PNG, which Qt decodes itself: left to guess the format, the reader would load
+    // every image format plugin installed to ask each one first.
+    const QDir iconSizes(QStringLiteral(":/MAINICON"));
+    QIcon icon;
+    for (const QString& file : iconSizes.entryList(QDir::Files)) {
+        QImageReader reader(iconSizes.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetDesktopFileName(const std::string& name)
+{
+    QGuiApplication::setDesktopFileName(ToQString(name));
 }
 
 void TApplication::LoadForm(TForm& form)

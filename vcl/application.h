@@ -35,6 +35,11 @@ public:
         }
     }
 
+    // The program's application id: the name of its desktop entry without ".desktop", which
+    // desktops use to match its windows to the entry and the entry's icon. Call it before the
+    // first form is created.
+    void SetDesktopFileName(const std::string& name);
+
     // Shows the main form and handles events until it is closed.
     void Run();
     // Ends the event loop.

@@ -6,6 +6,7 @@ int main(int, char**)
 {
     int status = 0;
     try {
+        Application->SetDesktopFileName(TAVRELO_APP_ID);
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
