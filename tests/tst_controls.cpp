@@ -269,7 +269,6 @@ private slots:
         shape->Brush().SetColor(clRed);
         QCOMPARE(colourAt({12, 8}), QColor(Qt::red));
         QCOMPARE(colourAt({12, 0}), QColor(Qt::black)); // the outline
-        QTRY_COMPARE(shape->Handle()->accessibleDescription(), QStringLiteral("clRed"));
     }
 
     void aLampRepaintsOnlyWhenItsColourEndsDifferent()
@@ -322,7 +321,7 @@ private slots:
         QTest::newRow("edit") << "Edit" << int(QAccessible::EditableText) << "Timer";
         QTest::newRow("scroll bar") << "Bar" << int(QAccessible::ScrollBar) << "IR Ranger Data";
         QTest::newRow("radio group") << "Group" << int(QAccessible::Grouping) << "Speaker";
-        QTest::newRow("lamp") << "Shape" << int(QAccessible::Client) << "Forward";
+        QTest::newRow("lamp") << "Shape" << int(QAccessible::StaticText) << "Forward";
     }
 
     void aScreenReaderReadsEveryControl()
@@ -348,7 +347,9 @@ private slots:
         auto* edit = QAccessible::queryAccessibleInterface(field<TEdit>("Edit")->Handle());
         QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("96"));
         auto* shape = QAccessible::queryAccessibleInterface(field<TShape>("Shape")->Handle());
-        QTRY_COMPARE(shape->text(QAccessible::Description), QStringLiteral("clBlack"));
+        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("dark")); // never its colour
+        field<TShape>("Shape")->Brush().SetColor(clRed);
+        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("lit"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "vcl/sysutils.h"
 
 using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
+using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 
 class TApplication : public TComponent {
 public:
@@ -56,6 +57,8 @@ public:
     const std::string& Title() const { return title_; }
 
     TExceptionEvent OnException;
+    // Raised each time the events in hand are all handled, before the program waits for more.
+    TIdleEvent OnIdle;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

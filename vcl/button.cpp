@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "vcl/form.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
 
@@ -42,6 +43,11 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
 void TButton::TextChanged()
 {
     HandleAs<QPushButton>().setText(ToQString(Caption()));
+    // Qt 6.4 tells a screen reader of a new caption in a form it cannot read; the operator
+    // who pressed the focused button hears it as an announcement instead ("Go").
+    if (Handle()->hasFocus())
+        if (TForm* form = GetParentForm(*this))
+            form->Announce(Caption());
 }
 
 const TPropertyTable& TButton::Properties() const

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -18,16 +20,65 @@
 
 namespace {
 
+// What a screen reader says without the focus moving: a notification, which it speaks each
+// time the notification is shown. Nothing of it is seen: it is hidden, of no size, in a hidden
+// status bar (inside one, the reader does not add the word "notification"). The reader reads
+// the text when it gets round to the event, so texts that come close together are joined into
+// the last of them: a burst (an arrow key held down) is heard once, when it settles.
+class AnnouncementWidget final : public QWidget {
+public:
+    explicit AnnouncementWidget(QWidget* window) : QWidget(new QStatusBar(window))
+    {
+        parentWidget()->setGeometry(0, 0, 0, 0);
+        parentWidget()->hide();
+        setGeometry(0, 0, 0, 0);
+        hide();
+        pause_.setSingleShot(true);
+        pause_.setInterval(300);
+        QObject::connect(&pause_, &QTimer::timeout, [this] {
+            text = pending_;
+            QAccessibleEvent shown(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        });
+    }
+
+    void Announce(const QString& text)
+    {
+        pending_ = text;
+        pause_.start();
+    }
+
+    QString text; // what the reader hears
+
+private:
+    QString pending_;
+    QTimer pause_;
+};
+
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(AnnouncementWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<AnnouncementWidget*>(widget())->text;
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(TForm& form) : form_(form) { KeepLightFace(); }
+    explicit FormWidget(TForm& form) : announcement(new AnnouncementWidget(this)), form_(form) { KeepLightFace(); }
+
+    AnnouncementWidget* const announcement;
 
     // The design's colours, black headings and black lamps, stand on a light 3-D face. On a
     // light desktop the window takes the desktop's palette; on a dark one it keeps the style's
     // own light palette, so they stay readable.
     void KeepLightFace()
     {
-        const bool darkDesktop = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+        const bool darkDesktop = QGuiApplication::palette().color(QPalette::Window).lightness() < 128; // of 255
         setPalette(darkDesktop ? style()->standardPalette() : QPalette());
     }
 
@@ -103,11 +154,22 @@ private:
 
 } // namespace
 
-// A top-level window is a frame to assistive technology, not a filler, and its name is its title.
+// A top-level window is a frame to assistive technology, not a filler, and its name is its
+// title; its announcements are notifications.
 QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 {
     if (auto* widget = dynamic_cast<FormWidget*>(object))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (auto* widget = dynamic_cast<AnnouncementWidget*>(object))
+        return new AnnouncementAccessible(widget);
+    return nullptr;
+}
+
+TForm* GetParentForm(const TControl& control)
+{
+    for (TWinControl* parent = control.Parent(); parent; parent = parent->Parent())
+        if (auto* form = dynamic_cast<TForm*>(parent))
+            return form;
     return nullptr;
 }
 
@@ -184,6 +246,11 @@ void TForm::Show()
 void TForm::Close()
 {
     Handle()->close();
+}
+
+void TForm::Announce(const std::string& text)
+{
+    HandleAs<FormWidget>().announcement->Announce(ToQString(text));
 }
 
 std::vector<TWinControl*> TForm::TabCycle() const

@@ -10,6 +10,10 @@
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 
+class TForm;
+// The form a control stands on; null for a control on none.
+TForm* GetParentForm(const TControl& control);
+
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -29,6 +33,9 @@ public:
 
     void Show();
     void Close();
+    // Has a screen reader say the text now, wherever the focus is: for changes the operator did
+    // not move to, such as a new motor command.
+    void Announce(const std::string& text);
 
     // The windowed controls in Tab order: ascending TabOrder, ties in creation order.
     std::vector<TWinControl*> TabCycle() const;

@@ -133,7 +133,8 @@ void TRadioGroup::ArrangeButtons()
     const QList<QAbstractButton*> buttons = HandleAs<RadioGroupWidget>().buttons.buttons();
     if (buttons.isEmpty())
         return;
-    // One column inside the frame, under the caption, the rows sharing its height evenly.
+    // One column inside the frame, under the caption, the rows sharing its height evenly; the
+    // circles stand 6 pixels in from the frame, and a row keeps 2 pixels clear of its right edge.
     const QRect inside = Handle()->contentsRect();
     const int rowHeight = std::max(1, static_cast<int>(inside.height() / buttons.size()));
     for (int i = 0; i < buttons.size(); ++i)

@@ -66,6 +66,7 @@ protected:
         focus.state |= QStyle::State_KeyboardFocusChange;
         QStyleOptionSlider option;
         initStyleOption(&option);
+        // Inside the thumb, 2 pixels clear of its edge, so the mark never merges with the outline.
         focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
         QPainter painter(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
@@ -107,6 +108,7 @@ protected:
     // One SmallChange a notch; rolling away from the operator moves toward Min.
     void wheelEvent(QWheelEvent* event) override
     {
+        // Qt reports the wheel in eighths of a degree; a notch is 15 degrees, 120 of them.
         const QPoint delta = event->angleDelta();
         wheelTurn_ += delta.y() != 0 ? delta.y() : delta.x();
         const int notches = wheelTurn_ / 120;

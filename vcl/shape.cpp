@@ -1,5 +1,6 @@
 #include "vcl/shape.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWidget>
 #include <optional>
@@ -13,6 +14,8 @@ namespace {
 class ShapeWidget final : public QWidget {
 public:
     explicit ShapeWidget(const TShape& shape) : shape_(shape) {}
+
+    const TShape& Shape() const { return shape_; }
 
     // Looks at the colour once the handler in hand has finished, and repaints and tells a
     // screen reader only if it ended different from what is shown: the dark step between two
@@ -68,8 +71,64 @@ private:
 
 } // namespace
 
-QAccessibleInterface* AccessibleLamp(const QString&, QObject*)
+// A lamp to assistive technology: named by its hint (a motor command), it says in a word
+// whether it is lit, as its description and in the text it shows, which is what a screen
+// reader's review of the window reads ("Forward lit"). Dark is black, whatever else it is
+// filled with is lit; its colour is never read out.
+class LampAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LampAccessible(ShapeWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Description ? State() : QAccessibleWidget::text(kind);
+    }
+
+    // The text shown: the name and the state. No caret, no selection.
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString State() const
+    {
+        const bool dark = static_cast<ShapeWidget*>(widget())->Shape().Brush().Color() == clBlack;
+        return dark ? QStringLiteral("dark") : QStringLiteral("lit");
+    }
+
+    QString Shown() const
+    {
+        const QString name = text(QAccessible::Name);
+        return name.isEmpty() ? State() : name + ' ' + State();
+    }
+};
+
+QAccessibleInterface* AccessibleLamp(const QString&, QObject* object)
 {
+    if (auto* widget = dynamic_cast<ShapeWidget*>(object))
+        return new LampAccessible(widget);
     return nullptr;
 }
 

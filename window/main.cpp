@@ -1,5 +1,6 @@
 // The test bench's entry point. The command line is ignored: the program has no options.
 #include "vcl/application.h"
+#include "window/announcement.h"
 #include "window/mainform.h"
 
 int main(int, char**)
@@ -9,6 +10,7 @@ int main(int, char**)
         Application->SetDesktopFileName(TAVRELO_APP_ID);
         Application->Initialize();
         Application->CreateForm(Form1);
+        Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
         Application->Run();
     } catch (...) {
         // Start-up failed and the window never ran: show why, and do not report success.

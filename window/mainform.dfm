@@ -19,6 +19,7 @@ object Form1: TForm1
     Width = 78
     Height = 13
     Caption = 'IR Ranger Data:'
+    FocusControl = IR_Scroller
   end
   object Label2: TLabel
     Left = 64
@@ -26,6 +27,7 @@ object Form1: TForm1
     Width = 26
     Height = 13
     Caption = 'Timer'
+    FocusControl = G_Time_Data_Edit
   end
   object Label3: TLabel
     Left = 48
@@ -46,6 +48,7 @@ object Form1: TForm1
     Width = 126
     Height = 13
     Caption = 'Battery Voltage (volts x 10)'
+    FocusControl = G_BattVolt_Data_Edit
   end
   object Bevel1: TBevel
     Left = 200
@@ -93,6 +96,7 @@ object Form1: TForm1
     Width = 25
     Height = 17
     Brush.Color = clBlack
+    Hint = 'Forward'
   end
   object Output_Motor_Off_Shape: TShape
     Left = 480
@@ -100,6 +104,7 @@ object Form1: TForm1
     Width = 25
     Height = 17
     Brush.Color = clBlack
+    Hint = 'Off'
     Shape = stRoundRect
   end
   object Output_Motor_Left_Shape: TShape
@@ -108,6 +113,7 @@ object Form1: TForm1
     Width = 25
     Height = 17
     Brush.Color = clBlack
+    Hint = 'Left'
     Shape = stRoundRect
   end
   object Output_Motor_Right_Shape: TShape
@@ -116,6 +122,7 @@ object Form1: TForm1
     Width = 25
     Height = 17
     Brush.Color = clBlack
+    Hint = 'Right'
     Shape = stRoundRect
   end
   object Output_Motor_Reverse_Shape: TShape
@@ -124,6 +131,7 @@ object Form1: TForm1
     Width = 25
     Height = 17
     Brush.Color = clBlack
+    Hint = 'Reverse'
     Shape = stRoundRect
   end
   object bumperLabel: TLabel
@@ -132,6 +140,7 @@ object Form1: TForm1
     Width = 71
     Height = 13
     Caption = 'Bumper Switch'
+    FocusControl = BumperScroller
   end
   object Label7: TLabel
     Left = 64
@@ -160,6 +169,7 @@ object Form1: TForm1
     Width = 10
     Height = 13
     Caption = 'xx'
+    FocusControl = IR_Scroller
   end
   object G_Time_Data_Edit: TEdit
     Left = 64

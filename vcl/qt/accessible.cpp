@@ -8,4 +8,5 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(AccessibleForm);
     QAccessible::installFactory(AccessibleUpDown);
     QAccessible::installFactory(AccessibleLamp);
+    QAccessible::installFactory(AccessibleEdit);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Accessible interfaces for the layer's widgets where Qt's own say too little: the form's
-// window is a frame, the up-down a spin button with its value and range, a lamp says whether
-// it is lit. Each returns null for widgets that are not its own. The names and descriptions of
+// Accessible interfaces for the layer's widgets where Qt's own say too little or say it wrong:
+// the form's window is a frame, the up-down a spin button with its value and range, a lamp says
+// whether it is lit, and an edit reads its whole text. Each returns null for widgets that are not its own. The names and descriptions of
 // all controls come from one place, TControl::UpdateAccessibleText.
 class QAccessibleInterface;
 class QObject;
@@ -10,6 +10,7 @@ class QString;
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleLamp(const QString& className, QObject* object);
+QAccessibleInterface* AccessibleEdit(const QString& className, QObject* object);
 
-// Installs the three, ahead of Qt's own.
+// Installs them, ahead of Qt's own.
 void InstallAccessibleInterfaces();
