@@ -236,9 +236,13 @@ private slots:
         QVERIFY(time.disabled);
         QVERIFY(time.readOnly);
         QVERIFY(!time.editable);
-        const QAccessible::State battery = Accessible(Form1->G_BattVolt_Data_Edit)->state();
-        QVERIFY(!battery.disabled);
-        QVERIFY(battery.editable);
+        QAccessibleInterface* battery = Accessible(Form1->G_BattVolt_Data_Edit);
+        QVERIFY(!battery->state().disabled);
+        QVERIFY(battery->state().editable);
+        // With its up-down, the edit is the spin button the focus is in; its value is spoken.
+        QCOMPARE(battery->role(), QAccessible::SpinBox);
+        QCOMPARE(battery->valueInterface()->currentValue().toInt(), 96);
+        QCOMPARE(Accessible(Form1->G_Time_Data_Edit)->role(), QAccessible::EditableText);
 
         QAccessibleInterface* upDown = Accessible(Form1->G_BattVolt_Data_UpDown);
         QCOMPARE(upDown->role(), QAccessible::SpinBox);
@@ -250,6 +254,7 @@ private slots:
         QCOMPARE(value->minimumStepSize().toInt(), 1);
         QTest::mouseClick(Form1->G_BattVolt_Data_UpDown->Handle()->findChild<QToolButton*>("Up"), Qt::LeftButton);
         QCOMPARE(value->currentValue().toInt(), 97);
+        QCOMPARE(battery->valueInterface()->currentValue().toInt(), 97);
     }
 
     void aDarkDesktopLeavesTheWindowLight()

@@ -8,6 +8,7 @@
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/updown.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ protected:
             edit_.FocusEntered();
     }
 
+public:
+    const TEdit& Edit() const { return edit_; }
+
 private:
     TEdit& edit_;
 };
@@ -36,12 +40,17 @@ private:
 // The edit as assistive technology sees it: its text, caret and selection, and what may be
 // done to them. Written here rather than taken from Qt 6.4, whose own interface reports the
 // text in runs of no length (a screen reader then drops the last character: "9" for "96") and
-// calls an edit editable also while it takes no typing.
+// calls an edit editable also while it takes no typing. An edit with an up-down attached is a
+// spin button, as a platform's own spin box is: its arrow keys step the value, and the value
+// is what a screen reader speaks when they do.
 class EditAccessible final : public QAccessibleWidget,
                              public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+                             public QAccessibleEditableTextInterface,
+                             public QAccessibleValueInterface {
 public:
-    explicit EditAccessible(QLineEdit* line) : QAccessibleWidget(line, QAccessible::EditableText) {}
+    explicit EditAccessible(EditWidget* line) : QAccessibleWidget(line, QAccessible::EditableText), edit_(line->Edit()) {}
+
+    QAccessible::Role role() const override { return Spinner() ? QAccessible::SpinBox : QAccessible::EditableText; }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -49,8 +58,17 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (type == QAccessible::ValueInterface && Spinner())
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+    // The value of the attached up-down.
+    QVariant currentValue() const override { return Spinner()->Position(); }
+    void setCurrentValue(const QVariant& value) override { Spinner()->SetPosition(value.toInt()); }
+    QVariant minimumValue() const override { return Spinner()->Min(); }
+    QVariant maximumValue() const override { return Spinner()->Max(); }
+    QVariant minimumStepSize() const override { return Spinner()->Increment(); }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -132,6 +150,18 @@ public:
 
 private:
     QLineEdit& Line() const { return *static_cast<QLineEdit*>(widget()); }
+
+    // The up-down whose Associate this edit is, if any.
+    TUpDown* Spinner() const
+    {
+        const TComponent* owner = edit_.Owner();
+        for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+            if (auto* upDown = dynamic_cast<TUpDown*>(owner->Components(i)); upDown && upDown->Associate() == &edit_)
+                return upDown;
+        return nullptr;
+    }
+
+    const TEdit& edit_;
 };
 
 } // namespace

@@ -214,10 +214,14 @@ void TUpDown::Step(int direction)
 
 void TUpDown::ShowPosition()
 {
-    if (associate_)
-        associate_->SetText(FormatPosition(position_, thousands_));
     QAccessibleValueChangeEvent event(Handle(), position_);
     QAccessible::updateAccessibility(&event);
+    if (!associate_)
+        return;
+    associate_->SetText(FormatPosition(position_, thousands_));
+    // The edit is the spin button that has the focus: its value is what a screen reader speaks.
+    QAccessibleValueChangeEvent edit(associate_->Handle(), position_);
+    QAccessible::updateAccessibility(&edit);
 }
 
 const TControl& TUpDown::LabelledAs() const
