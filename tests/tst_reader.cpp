@@ -121,6 +121,10 @@ end)");
         QTest::newRow("reference to a non-windowed control")
             << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Label\n end\n object Label: TLabel\n end\nend"
             << "test.dfm:3: UpDown.Associate: Label cannot be associated";
+        QTest::newRow("up-down associated with itself") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = UpDown\n end\nend"
+                                                        << "test.dfm:3: UpDown.Associate: UpDown cannot be associated";
+        QTest::newRow("up-down associated with its window") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = F\n end\nend"
+                                                            << "test.dfm:3: UpDown.Associate: F cannot be associated";
         QTest::newRow("duplicate name") << "object F: TTestForm\n object Edit: TEdit\n end\n object Edit: TEdit\n end\nend"
                                         << "test.dfm:4: Edit: A component named Edit already exists";
         QTest::newRow("nested components") << "object F: TTestForm\n object Edit: TEdit\n  object Bar: TScrollBar\n  end\n end\nend"

@@ -55,8 +55,9 @@ protected:
         const qreal inset = line == 1 ? 0.0 : line / 2.0;
         const QRectF outline(inset, inset, width() * ratio - line, height() * ratio - line);
         if (shape_.Shape() == TShapeType::stRoundRect) {
-            // Corners are quarter ellipses a quarter of the shorter side across.
-            const qreal radius = std::min(width(), height()) / 4 / 2.0 * ratio;
+            // Corners are quarter ellipses a quarter of the shorter side across, in whole pixels.
+            const int corner = std::min(width(), height()) / 4;
+            const qreal radius = corner * ratio / 2;
             painter.drawRoundedRect(outline, radius, radius);
         } else {
             painter.drawRect(outline);

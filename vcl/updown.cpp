@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
@@ -249,8 +250,9 @@ const TPropertyTable& TUpDown::Properties() const
     using P = TPropertiesOf<TUpDown>;
     static const TPropertyTable table(TWinControl::Properties(), {
         P::Reference("Associate", [](TUpDown& upDown, TComponent* component) {
+            // An edit box, or another windowed control beside it; not the up-down, nor its window.
             auto* control = dynamic_cast<TWinControl*>(component);
-            if (!control)
+            if (!control || control == &upDown || dynamic_cast<TForm*>(control))
                 throw Exception(component->Name() + " cannot be associated");
             upDown.SetAssociate(control);
         }),
