@@ -69,9 +69,14 @@ public:
 
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(TForm& form) : announcement(new AnnouncementWidget(this)), form_(form) { KeepLightFace(); }
+    explicit FormWidget(TForm& form) : form_(form)
+    {
+        // Made once every member is set: making a child sends this widget events.
+        announcement_ = new AnnouncementWidget(this);
+        KeepLightFace();
+    }
 
-    AnnouncementWidget* const announcement;
+    AnnouncementWidget& Announcement() const { return *announcement_; }
 
     // The design's colours, black headings and black lamps, stand on a light 3-D face. On a
     // light desktop the window takes the desktop's palette; on a dark one it keeps the style's
@@ -150,6 +155,7 @@ private:
     bool shownBefore_ = false;
     bool placing_ = false;
     bool framed_ = false;
+    AnnouncementWidget* announcement_ = nullptr;
 };
 
 } // namespace
@@ -250,7 +256,7 @@ void TForm::Close()
 
 void TForm::Announce(const std::string& text)
 {
-    HandleAs<FormWidget>().announcement->Announce(ToQString(text));
+    HandleAs<FormWidget>().Announcement().Announce(ToQString(text));
 }
 
 std::vector<TWinControl*> TForm::TabCycle() const
