@@ -4,9 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -14,58 +12,12 @@
 
 #include "vcl/application.h"
 #include "vcl/qt/accessible.h"
+#include "vcl/qt/announcement.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/placement.h"
 #include "vcl/properties.h"
 
 namespace {
-
-// What a screen reader says without the focus moving: a notification, which it speaks each
-// time the notification is shown. Nothing of it is seen: it is hidden, of no size, in a hidden
-// status bar (inside one, the reader does not add the word "notification"). The reader reads
-// the text when it gets round to the event, so texts that come close together are joined into
-// the last of them: a burst (an arrow key held down) is heard once, when it settles.
-class AnnouncementWidget final : public QWidget {
-public:
-    explicit AnnouncementWidget(QWidget* window) : QWidget(new QStatusBar(window))
-    {
-        parentWidget()->setGeometry(0, 0, 0, 0);
-        parentWidget()->hide();
-        setGeometry(0, 0, 0, 0);
-        hide();
-        pause_.setSingleShot(true);
-        pause_.setInterval(300);
-        QObject::connect(&pause_, &QTimer::timeout, [this] {
-            text = pending_;
-            QAccessibleEvent shown(this, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        });
-    }
-
-    void Announce(const QString& text)
-    {
-        pending_ = text;
-        pause_.start();
-    }
-
-    QString text; // what the reader hears
-
-private:
-    QString pending_;
-    QTimer pause_;
-};
-
-class AnnouncementAccessible final : public QAccessibleWidget {
-public:
-    explicit AnnouncementAccessible(AnnouncementWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<AnnouncementWidget*>(widget())->text;
-        return QAccessibleWidget::text(kind);
-    }
-};
 
 class FormWidget final : public QWidget {
 public:
@@ -160,14 +112,11 @@ private:
 
 } // namespace
 
-// A top-level window is a frame to assistive technology, not a filler, and its name is its
-// title; its announcements are notifications.
+// A top-level window is a frame to assistive technology, not a filler, and its name is its title.
 QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 {
     if (auto* widget = dynamic_cast<FormWidget*>(object))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (auto* widget = dynamic_cast<AnnouncementWidget*>(object))
-        return new AnnouncementAccessible(widget);
     return nullptr;
 }
 

@@ -9,4 +9,5 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(AccessibleUpDown);
     QAccessible::installFactory(AccessibleLamp);
     QAccessible::installFactory(AccessibleEdit);
+    QAccessible::installFactory(AccessibleAnnouncement);
 }

@@ -11,6 +11,7 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleLamp(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleEdit(const QString& className, QObject* object);
+QAccessibleInterface* AccessibleAnnouncement(const QString& className, QObject* object);
 
 // Installs them, ahead of Qt's own.
 void InstallAccessibleInterfaces();
