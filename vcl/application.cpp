@@ -79,10 +79,13 @@ void TApplication::Initialize()
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
     InstallAccessibleInterfaces();
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
-        bool done = true;
-        CallEvent(OnIdle, this, done);
-    });
+    if (!watchingIdle_) {
+        watchingIdle_ = true;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+            bool done = true;
+            CallEvent(OnIdle, this, done);
+        });
+    }
     // The program's icon is compiled in as the resource folder MAINICON, one PNG per size. They
     // are read as PNG, which Qt decodes itself: left to guess the format, the reader would load
     // every image format plugin installed to ask each one first.

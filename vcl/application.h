@@ -69,6 +69,7 @@ private:
     TForm* mainForm_ = nullptr;
     std::string title_;
     bool ownsQt_ = false;
+    bool watchingIdle_ = false; // OnIdle is raised from Qt's event loop once it is set up
 };
 
 extern TApplication* Application;
