@@ -134,12 +134,7 @@ void TControl::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    EnabledChanged();
-}
-
-void TControl::EnabledChanged()
-{
-    handle_->setEnabled(enabled_);
+    handle_->setEnabled(enabled);
 }
 
 void TControl::SetParentFont(bool parentFont)

@@ -100,7 +100,6 @@ protected:
     virtual std::string GetText() const { return text_; }
     virtual void StoreText(const std::string& text) { text_ = text; }
     virtual void TextChanged() {}
-    virtual void EnabledChanged();
     virtual void FontChanged();
     virtual void BoundsChanged();
 

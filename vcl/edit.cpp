@@ -85,9 +85,10 @@ public:
 
     QAccessible::State state() const override
     {
+        // A disabled edit takes no typing: read-only, as the platform's own disabled entries say.
         QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = Line().isReadOnly();
-        state.editable = !state.readOnly && !state.disabled;
+        state.readOnly = Line().isReadOnly() || state.disabled;
+        state.editable = !state.readOnly;
         state.selectableText = true;
         return state;
     }
@@ -188,14 +189,6 @@ void TEdit::FocusEntered()
 {
     if (autoSelect_)
         SelectAll();
-}
-
-// A disabled edit takes no typing; it says so to assistive technology as the platform's own
-// disabled entries do, read-only rather than editable.
-void TEdit::EnabledChanged()
-{
-    TWinControl::EnabledChanged();
-    HandleAs<QLineEdit>().setReadOnly(!Enabled());
 }
 
 // The text lives in the line edit alone, where the operator types it.

@@ -18,7 +18,6 @@ public:
 protected:
     std::string GetText() const override;
     void StoreText(const std::string& text) override;
-    void EnabledChanged() override;
 
 private:
     bool autoSelect_ = true;
