@@ -74,8 +74,7 @@ private:
 
 // A lamp to assistive technology: named by its hint (a motor command), it says in a word
 // whether it is lit, as its description and in the text it shows, which is what a screen
-// reader's review of the window reads ("Forward lit"). Dark is black, whatever else it is
-// filled with is lit; its colour is never read out.
+// reader's review of the window reads ("Forward lit"). Its colour is never read out.
 class LampAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LampAccessible(ShapeWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
@@ -115,8 +114,7 @@ public:
 private:
     QString State() const
     {
-        const bool dark = static_cast<ShapeWidget*>(widget())->Shape().Brush().Color() == clBlack;
-        return dark ? QStringLiteral("dark") : QStringLiteral("lit");
+        return static_cast<ShapeWidget*>(widget())->Shape().Lit() ? QStringLiteral("lit") : QStringLiteral("dark");
     }
 
     QString Shown() const

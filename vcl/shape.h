@@ -14,6 +14,8 @@ public:
     const TBrush& Brush() const { return brush_; }
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
+    // A shape used as a lamp is dark when filled black, and lit in any other colour.
+    bool Lit() const { return brush_.Color() != clBlack; }
 
     const TPropertyTable& Properties() const override;
 

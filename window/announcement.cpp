@@ -9,7 +9,7 @@ const TShape* LitLamp(const TForm1& window)
 {
     for (const TShape* lamp : {window.Output_Motor_Forward_Shape, window.Output_Motor_Reverse_Shape, window.Output_Motor_Left_Shape,
                                window.Output_Motor_Right_Shape, window.Output_Motor_Off_Shape})
-        if (lamp->Brush().Color() != clBlack)
+        if (lamp->Lit())
             return lamp;
     return nullptr;
 }
