@@ -46,7 +46,7 @@ private:
 class EditAccessible final : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface,
-                             public QAccessibleValueInterface {
+                             public UpDownValue {
 public:
     explicit EditAccessible(EditWidget* line) : QAccessibleWidget(line, QAccessible::EditableText), edit_(line->Edit()) {}
 
@@ -62,13 +62,6 @@ public:
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
-
-    // The value of the attached up-down.
-    QVariant currentValue() const override { return Spinner()->Position(); }
-    void setCurrentValue(const QVariant& value) override { Spinner()->SetPosition(value.toInt()); }
-    QVariant minimumValue() const override { return Spinner()->Min(); }
-    QVariant maximumValue() const override { return Spinner()->Max(); }
-    QVariant minimumStepSize() const override { return Spinner()->Increment(); }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -151,6 +144,8 @@ public:
 
 private:
     QLineEdit& Line() const { return *static_cast<QLineEdit*>(widget()); }
+    // Asked for only through the value interface, which only an edit with an up-down has.
+    TUpDown& ValueOf() const override { return *Spinner(); }
 
     // The up-down whose Associate this edit is, if any.
     TUpDown* Spinner() const

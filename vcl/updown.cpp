@@ -45,7 +45,7 @@ public:
 
 // A spin button to assistive technology, with the position, its range and its step, and
 // labelled as its edit is.
-class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class UpDownAccessible final : public QAccessibleWidget, public UpDownValue {
 public:
     explicit UpDownAccessible(UpDownWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox), upDown_(widget->upDown) {}
 
@@ -56,11 +56,6 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return upDown_.Position(); }
-    void setCurrentValue(const QVariant& value) override { upDown_.SetPosition(value.toInt()); }
-    QVariant minimumValue() const override { return upDown_.Min(); }
-    QVariant maximumValue() const override { return upDown_.Max(); }
-    QVariant minimumStepSize() const override { return upDown_.Increment(); }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -72,6 +67,8 @@ public:
     }
 
 private:
+    TUpDown& ValueOf() const override { return upDown_; }
+
     TUpDown& upDown_;
 };
 

@@ -1,6 +1,6 @@
 #include "vcl/qt/accessible.h"
 
-#include <QAccessible>
+#include "vcl/updown.h"
 
 void InstallAccessibleInterfaces()
 {
@@ -10,4 +10,29 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(AccessibleLamp);
     QAccessible::installFactory(AccessibleEdit);
     QAccessible::installFactory(AccessibleAnnouncement);
+}
+
+QVariant UpDownValue::currentValue() const
+{
+    return ValueOf().Position();
+}
+
+void UpDownValue::setCurrentValue(const QVariant& value)
+{
+    ValueOf().SetPosition(value.toInt());
+}
+
+QVariant UpDownValue::minimumValue() const
+{
+    return ValueOf().Min();
+}
+
+QVariant UpDownValue::maximumValue() const
+{
+    return ValueOf().Max();
+}
+
+QVariant UpDownValue::minimumStepSize() const
+{
+    return ValueOf().Increment();
 }

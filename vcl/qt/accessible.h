@@ -3,9 +3,9 @@
 // the form's window is a frame, the up-down a spin button with its value and range, a lamp says
 // whether it is lit, and an edit reads its whole text. Each returns null for widgets that are not its own. The names and descriptions of
 // all controls come from one place, TControl::UpdateAccessibleText.
-class QAccessibleInterface;
-class QObject;
-class QString;
+#include <QAccessible>
+
+class TUpDown;
 
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
 QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object);
@@ -15,3 +15,18 @@ QAccessibleInterface* AccessibleAnnouncement(const QString& className, QObject* 
 
 // Installs them, ahead of Qt's own.
 void InstallAccessibleInterfaces();
+
+// The value of an up-down as assistive technology reads and sets it: position, range and step.
+// The up-down's own interface and that of the edit it is attached to both give it.
+class UpDownValue : public QAccessibleValueInterface {
+public:
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant minimumValue() const override;
+    QVariant maximumValue() const override;
+    QVariant minimumStepSize() const override;
+
+protected:
+    ~UpDownValue() = default;
+    virtual TUpDown& ValueOf() const = 0;
+};
