@@ -16,7 +16,7 @@ class TestUpDown : public QObject {
     TEdit* edit = nullptr;
     QLineEdit* line = nullptr;
 
-    void makeUpDown(bool wrap = false, const char* handler = "Changing")
+    void makeUpDown(bool wrap = false, const char* handler = "Changing", int max = 120, bool thousands = true)
     {
         const QByteArray text = QStringLiteral(R"(object F: TTestForm
   ClientWidth = 200
@@ -36,13 +36,14 @@ class TestUpDown : public QObject {
     Height = 21
     Associate = Edit
     Min = 0
-    Max = 120
+    Max = %3
     Position = 96
     TabOrder = 1
     Wrap = %1
+    Thousands = %4
     OnChanging = %2
   end
-end)").arg(wrap ? "True" : "False", handler).toUtf8();
+end)").arg(wrap ? "True" : "False", handler).arg(max).arg(thousands ? "True" : "False").toUtf8();
         form = ReadTestForm(text.constData());
         upDown = form->Field<TUpDown>("UpDown");
         edit = form->Field<TEdit>("Edit");
@@ -177,6 +178,31 @@ private slots:
         QTest::mouseClick(arrow("Up"), Qt::LeftButton);
         QCOMPARE(form->positionSeen, position);
         QCOMPARE(edit->Text(), std::to_string(std::min(position + 1, 120)));
+    }
+
+    // From 1000 on, the edit shows a thousands separator when Thousands is on, and the next step
+    // reads the number back through it.
+    void writesThousandsSeparatorsAndReadsThemBack_data()
+    {
+        QTest::addColumn<bool>("thousands");
+        QTest::addColumn<QStringList>("shown"); // after each of three steps up from 998
+        QTest::newRow("Thousands on") << true << QStringList{"999", "1,000", "1,001"};
+        QTest::newRow("Thousands off") << false << QStringList{"999", "1000", "1001"};
+    }
+
+    void writesThousandsSeparatorsAndReadsThemBack()
+    {
+        QFETCH(bool, thousands);
+        QFETCH(QStringList, shown);
+        makeUpDown(false, "Changing", 2000, thousands);
+        upDown->SetPosition(998);
+        QStringList steps;
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(arrow("Up"), Qt::LeftButton);
+            steps << QString::fromStdString(edit->Text());
+        }
+        QCOMPARE(steps, shown);
+        QCOMPARE(int(upDown->Position()), 1001);
     }
 
     void holdingAnArrowRepeats()
