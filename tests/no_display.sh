@@ -4,7 +4,8 @@
 set -u
 program=$1
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+runtime=$(mktemp -d) # Wayland's client library looks for its socket here, and complains without one
+trap 'rm -rf "$out" "$runtime"' EXIT
 
 check() { # expected-line, then the environment to run with
     expected=$1
@@ -21,4 +22,7 @@ check() { # expected-line, then the environment to run with
 
 check "tavrelo-test: no display to open (DISPLAY is not set)"
 check "tavrelo-test: cannot open display :97" DISPLAY=:97
+# Asked for Wayland, the message names Wayland's variable, whatever DISPLAY holds.
+check "tavrelo-test: no display to open (WAYLAND_DISPLAY is not set)" QT_QPA_PLATFORM=wayland DISPLAY=:97 XDG_RUNTIME_DIR="$runtime"
+check "tavrelo-test: cannot open display wayland-97" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-97 XDG_RUNTIME_DIR="$runtime"
 echo "ok"

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <limits>
 
 #include "support.h"
 #include "vcl/bevel.h"
@@ -242,9 +243,9 @@ private slots:
     {
         TEdit* edit = field<TEdit>("Edit");
         auto* line = static_cast<QLineEdit*>(edit->Handle());
-        const std::string longText(40000, 'x');
-        edit->SetText(longText);
-        QCOMPARE(edit->Text().size(), longText.size());
+        // Up to the platform's one-line limit: a longer text keeps what fits.
+        edit->SetText(std::string(32767, '7') + "89");
+        QCOMPARE(edit->Text(), std::string(32767, '7'));
         edit->SetText("96");
         // By Tab or from code the whole text is selected; a click only places the caret.
         field<TButton>("Button")->SetFocus();
@@ -350,6 +351,74 @@ private slots:
         QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("dark")); // never its colour
         field<TShape>("Shape")->Brush().SetColor(clRed);
         QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("lit"));
+    }
+
+    // Other programs on the accessibility bus edit the text through these calls, with any
+    // offsets they like: each is brought into the text, and the edit's limit holds.
+    void assistiveTechnologyEditsTheTextWithinIt_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result"); // from "96"
+        const int lowest = std::numeric_limits<int>::min();
+        const int highest = std::numeric_limits<int>::max();
+        QTest::newRow("insert in the middle") << "insert" << 1 << 0 << "X" << "9X6";
+        QTest::newRow("insert past the end") << "insert" << 10 << 0 << "X" << "96X";
+        QTest::newRow("insert a million past the end") << "insert" << 1000000 << 0 << "X" << "96X";
+        QTest::newRow("insert at the highest offset") << "insert" << highest << 0 << "X" << "96X";
+        QTest::newRow("insert before the start") << "insert" << -5 << 0 << "X" << "X96";
+        QTest::newRow("insert beyond the limit") << "insert" << 0 << 0 << QString(40000, '7') << QString(32767, '7');
+        QTest::newRow("delete the first") << "delete" << 0 << 1 << "" << "6";
+        QTest::newRow("delete from before the start") << "delete" << -1 << 0 << "" << "96";
+        QTest::newRow("delete from before the start to the highest offset") << "delete" << -1 << highest << "" << "";
+        QTest::newRow("delete backwards") << "delete" << 2 << 0 << "" << "96";
+        QTest::newRow("replace the first") << "replace" << 0 << 1 << "1" << "16";
+        QTest::newRow("replace from the lowest to the highest offset") << "replace" << lowest << highest << "50" << "50";
+        QTest::newRow("replace backwards") << "replace" << 2 << 0 << "X" << "X";
+    }
+
+    void assistiveTechnologyEditsTheTextWithinIt()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        TEdit* edit = field<TEdit>("Edit");
+        edit->SetText("96");
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(edit->Handle())->editableTextInterface();
+        if (call == "insert")
+            editable->insertText(start, text);
+        else if (call == "delete")
+            editable->deleteText(start, end);
+        else
+            editable->replaceText(start, end, text);
+        QCOMPARE(QString::fromStdString(edit->Text()), result);
+    }
+
+    void assistiveTechnologyReadsTheTextAndWhereEachCharacterIs()
+    {
+        TEdit* edit = field<TEdit>("Edit");
+        edit->SetText("96");
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit->Handle())->textInterface();
+        const int lowest = std::numeric_limits<int>::min();
+        const int highest = std::numeric_limits<int>::max();
+        QCOMPARE(text->text(0, 1), QStringLiteral("9"));
+        QCOMPARE(text->text(lowest, highest), QStringLiteral("96"));
+        text->setSelection(0, -1, highest);
+        QCOMPARE(static_cast<QLineEdit*>(edit->Handle())->selectedText(), QStringLiteral("96"));
+        // Each character where the edit shows it: inside the edit, the second right of the first.
+        const QRect first = text->characterRect(0);
+        const QRect second = text->characterRect(1);
+        const QRect shown(edit->Handle()->mapToGlobal(QPoint(0, 0)), edit->Handle()->size());
+        QVERIFY(shown.contains(first));
+        QVERIFY(shown.contains(second));
+        QVERIFY(second.left() >= first.right());
+        QVERIFY(text->characterRect(2).isNull());
+        QVERIFY(text->characterRect(-1).isNull());
     }
 };
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
-#include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/style.h"
 #include "vcl/reader.h"
@@ -26,66 +26,97 @@ std::string ExecutableName()
     return error || path.filename().empty() ? std::string("application") : path.filename().string();
 }
 
+// The display Qt was to open, named by its variable: Wayland's when QT_QPA_PLATFORM asks for
+// Wayland, X11's when it asks for xcb; left to Qt, X11's if set, else Wayland's if set.
+struct Display {
+    const char* variable;
+    const char* value; // null when not set
+};
+
+Display DisplayAsked()
+{
+    auto variable = [](const char* name) -> Display {
+        const char* value = std::getenv(name);
+        return {name, value && *value ? value : nullptr};
+    };
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view asked = platform ? platform : "";
+    if (asked.substr(0, 7) == "wayland")
+        return variable("WAYLAND_DISPLAY");
+    const Display x11 = variable("DISPLAY");
+    if (x11.value || asked.substr(0, 3) == "xcb")
+        return x11;
+    const Display wayland = variable("WAYLAND_DISPLAY");
+    return wayland.value ? wayland : x11;
+}
+
 // Qt ends the process from inside QApplication's constructor when no display answers; the
 // operator gets one line instead of Qt's advice and an abort.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type != QtFatalMsg)
         return;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        display = std::getenv("WAYLAND_DISPLAY");
-    if (display && *display)
-        std::fprintf(stderr, "%s: cannot open display %s\n", Application->Title().c_str(), display);
+    const Display display = DisplayAsked();
+    if (display.value)
+        std::fprintf(stderr, "%s: cannot open display %s\n", Application->Title().c_str(), display.value);
     else
-        std::fprintf(stderr, "%s: no display to open (DISPLAY is not set)\n", Application->Title().c_str());
+        std::fprintf(stderr, "%s: no display to open (%s is not set)\n", Application->Title().c_str(), display.variable);
     std::_Exit(1);
 }
 
-} // namespace
-
-Exception CaughtException()
-{
-    try {
-        throw;
-    } catch (const Exception& E) {
-        return E;
-    } catch (const std::exception& e) {
-        return Exception(e.what());
-    } catch (...) {
-        return Exception("An unknown error occurred");
-    }
-}
-
-void HandleEventException(TObject* Sender, const Exception& E) noexcept
+void ShowThroughApplication(TObject* Sender, const Exception& E) noexcept
 {
     Application->HandleException(Sender, E);
 }
 
-TApplication::TApplication() : TComponent(nullptr), title_(ExecutableName()) {}
+} // namespace
+
+TApplication::TApplication() : TComponent(nullptr), title_(ExecutableName())
+{
+    SetEventErrorHandler(ShowThroughApplication);
+}
 
 void TApplication::Initialize()
 {
-    if (!QApplication::instance()) {
-        // Qt sees only the program's name, so no option can change the program.
-        static std::string programName = title_;
-        static char* arguments[] = {programName.data(), nullptr};
-        static int argumentCount = 1;
-        const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-        new QApplication(argumentCount, arguments);
-        qInstallMessageHandler(previous);
-        ownsQt_ = true;
-    }
+    StartQt();
+    InstallStyle();
+    WatchIdle();
+    LoadIcon();
+}
+
+void TApplication::StartQt()
+{
+    if (QApplication::instance())
+        return;
+    // Qt sees only the program's name, so no option can change the program.
+    static std::string programName = title_;
+    static char* arguments[] = {programName.data(), nullptr};
+    static int argumentCount = 1;
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+    new QApplication(argumentCount, arguments);
+    qInstallMessageHandler(previous);
+    ownsQt_ = true;
+}
+
+void TApplication::InstallStyle()
+{
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
-    InstallAccessibleInterfaces();
-    if (!watchingIdle_) {
-        watchingIdle_ = true;
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
-            bool done = true;
-            CallEvent(OnIdle, this, done);
-        });
-    }
+}
+
+void TApplication::WatchIdle()
+{
+    if (watchingIdle_)
+        return;
+    watchingIdle_ = true;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+        bool done = true;
+        CallEvent(OnIdle, this, done);
+    });
+}
+
+void TApplication::LoadIcon()
+{
     // The program's icon is compiled in as the resource folder MAINICON, one PNG per size. They
     // are read as PNG, which Qt decodes itself: left to guess the format, the reader would load
     // every image format plugin installed to ask each one first.
@@ -159,9 +190,9 @@ void TApplication::Shutdown()
     }
 }
 
-void TApplication::Notification(TComponent* component, TOperation operation)
+void TApplication::ComponentRemoved(TComponent* component)
 {
-    TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == mainForm_)
+    TComponent::ComponentRemoved(component);
+    if (component == mainForm_)
         mainForm_ = nullptr;
 }

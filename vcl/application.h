@@ -15,8 +15,8 @@ public:
     TApplication();
     const char* ClassName() const override { return "TApplication"; }
 
-    // Starts Qt with nothing from the command line. With no display to open, says so in one
-    // line on standard error and ends the process with status 1.
+    // Starts Qt with nothing from the command line, the style, the idle event and the icon. With
+    // no display to open, says so in one line on standard error and ends the process with status 1.
     void Initialize();
 
     // Constructs the form, stores it into the reference, reads its description, then runs
@@ -61,9 +61,14 @@ public:
     TIdleEvent OnIdle;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
+    void ComponentRemoved(TComponent* component) override;
 
 private:
+    // The parts of Initialize, in order.
+    void StartQt();
+    void InstallStyle();
+    void WatchIdle();
+    void LoadIcon();
     void LoadForm(TForm& form);
 
     TForm* mainForm_ = nullptr;

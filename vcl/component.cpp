@@ -42,7 +42,7 @@ const TPropertyTable& TComponent::Properties() const
     return none;
 }
 
-void TComponent::Notification(TComponent*, TOperation) {}
+void TComponent::ComponentRemoved(TComponent*) {}
 
 void TComponent::DestroyComponents()
 {
@@ -54,17 +54,13 @@ void TComponent::InsertComponent(TComponent* component)
 {
     component->owner_ = this;
     components_.push_back(component);
-    Notification(component, TOperation::opInsert);
-    for (TComponent* sibling : components_)
-        if (sibling != component)
-            sibling->Notification(component, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component)
 {
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
     component->owner_ = nullptr;
-    Notification(component, TOperation::opRemove);
+    ComponentRemoved(component);
     for (TComponent* sibling : components_)
-        sibling->Notification(component, TOperation::opRemove);
+        sibling->ComponentRemoved(component);
 }

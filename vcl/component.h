@@ -11,8 +11,6 @@ public:
     virtual const char* ClassName() const { return "TObject"; }
 };
 
-enum class TOperation { opInsert, opRemove };
-
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -36,8 +34,8 @@ public:
 
 protected:
     virtual void NameChanged() {}
-    // Told when an owned component or a sibling comes or goes, so references to it can be dropped.
-    virtual void Notification(TComponent* component, TOperation operation);
+    // Told when an owned component or a sibling goes, so references to it can be dropped.
+    virtual void ComponentRemoved(TComponent* component);
     // Destroys the owned components, last first.
     void DestroyComponents();
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "vcl/qt/convert.h"
-#include "vcl/label.h"
 #include "vcl/properties.h"
 #include "vcl/wincontrol.h"
 
@@ -71,13 +70,13 @@ void TControl::SetHint(const std::string& hint)
     UpdateAccessibleText();
 }
 
-void TControl::AddFocusLabel(TLabel* label)
+void TControl::AddFocusLabel(TControl* label)
 {
     focusLabels_.push_back(label);
     UpdateAccessibleText();
 }
 
-void TControl::RemoveFocusLabel(TLabel* label)
+void TControl::RemoveFocusLabel(TControl* label)
 {
     focusLabels_.erase(std::remove(focusLabels_.begin(), focusLabels_.end(), label), focusLabels_.end());
     UpdateAccessibleText();
@@ -85,7 +84,7 @@ void TControl::RemoveFocusLabel(TLabel* label)
 
 std::string TControl::AccessibleName() const
 {
-    const std::vector<TLabel*>& labels = LabelledAs().FocusLabels();
+    const std::vector<TControl*>& labels = LabelledAs().FocusLabels();
     if (labels.empty())
         return hint_;
     // A caption such as "IR Ranger Data:" introduces the control; the colon is not its name.
@@ -98,7 +97,7 @@ std::string TControl::AccessibleName() const
 std::string TControl::AccessibleDescription() const
 {
     std::string description;
-    const std::vector<TLabel*>& labels = LabelledAs().FocusLabels();
+    const std::vector<TControl*>& labels = LabelledAs().FocusLabels();
     for (size_t i = 1; i < labels.size(); ++i)
         description += (i > 1 ? " " : "") + labels[i]->Caption();
     return description;

@@ -7,7 +7,6 @@
 #include "vcl/graphics.h"
 
 class QWidget;
-class TLabel;
 class TWinControl;
 struct TProperty;
 
@@ -23,7 +22,8 @@ public:
     ~TControl() override;
     const char* ClassName() const override { return "TControl"; }
 
-    // The Qt widget behind the control, as a window handle would be. For tests only.
+    // The Qt widget behind the control, as a window handle would be: the layer's own code and its
+    // tests reach the widget through it; the program above the layer never does.
     QWidget* Handle() const { return handle_; }
 
     TWinControl* Parent() const { return parent_; }
@@ -54,9 +54,9 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
-    // A short text the control is known by, such as a lamp's motor command. It names a
-    // control that no label names; as a tooltip it shows only with ShowHint, which no control
-    // of this program sets.
+    // A short text the control is known by, such as a lamp's motor command: it names a control
+    // that no label names, for assistive technology. ShowHint and ParentShowHint are kept as the
+    // description sets them and change nothing: no control shows its hint as a tooltip.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
     bool ShowHint() const { return showHint_; }
@@ -73,9 +73,9 @@ public:
     void ParentFontChanged();
 
     // The labels whose FocusControl this control is, in the order they were linked.
-    const std::vector<TLabel*>& FocusLabels() const { return focusLabels_; }
-    void AddFocusLabel(TLabel* label);
-    void RemoveFocusLabel(TLabel* label);
+    const std::vector<TControl*>& FocusLabels() const { return focusLabels_; }
+    void AddFocusLabel(TControl* label);
+    void RemoveFocusLabel(TControl* label);
     // What assistive technology calls the control, and what more it says of it: the first
     // label that points here names it and the others describe it; with no such label the
     // hint names it; with neither, the control's own caption does (Qt says that unasked).
@@ -117,5 +117,5 @@ private:
     std::string hint_;
     bool showHint_ = false;
     bool parentShowHint_ = true;
-    std::vector<TLabel*> focusLabels_;
+    std::vector<TControl*> focusLabels_;
 };

@@ -22,7 +22,12 @@ using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>
 // message; anything else is an unknown error.
 Exception CaughtException();
 
-// Shows an exception that a handler raised (Application->HandleException).
+// How an error that a handler raised is shown. The application installs its error box; until it
+// does, the message goes to standard error.
+using TEventErrorHandler = void (*)(TObject* Sender, const Exception& E) noexcept;
+void SetEventErrorHandler(TEventErrorHandler handler);
+
+// Shows an exception that a handler raised, through the handler installed.
 void HandleEventException(TObject* Sender, const Exception& E) noexcept;
 
 // Calls the handler, if one is bound, with the sender and the event's other arguments. False

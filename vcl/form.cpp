@@ -110,8 +110,6 @@ private:
     AnnouncementWidget* announcement_ = nullptr;
 };
 
-} // namespace
-
 // A top-level window is a frame to assistive technology, not a filler, and its name is its title.
 QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 {
@@ -119,6 +117,8 @@ QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
+
+} // namespace
 
 TForm* GetParentForm(const TControl& control)
 {
@@ -130,6 +130,7 @@ TForm* GetParentForm(const TControl& control)
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
 {
+    InstallAccessibleFactory(AccessibleForm);
     SetHandle(new FormWidget(*this));
     ApplyClientSize();
 }
@@ -279,10 +280,8 @@ const TPropertyTable& TForm::Properties() const
         P::Integer("ClientWidth", &TForm::SetClientWidth, 0, MaxExtent),
         P::Integer("ClientHeight", &TForm::SetClientHeight, 0, MaxExtent),
         P::Enumeration<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle,
-                                         {{"bsNone", TFormBorderStyle::bsNone},
-                                          {"bsSingle", TFormBorderStyle::bsSingle},
-                                          {"bsSizeable", TFormBorderStyle::bsSizeable},
-                                          {"bsDialog", TFormBorderStyle::bsDialog}}),
+                                         {{"bsSingle", TFormBorderStyle::bsSingle},
+                                          {"bsSizeable", TFormBorderStyle::bsSizeable}}),
         P::Integer("PixelsPerInch", [](TForm& form, int ppi) { form.pixelsPerInch_ = ppi; }, 1, 10000),
         P::Integer("TextHeight", [](TForm& form, int height) { form.textHeight_ = height; }, 1, 10000),
         P::Event("OnCreate", &TForm::OnCreate),

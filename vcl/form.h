@@ -8,7 +8,8 @@
 #include "vcl/published.h"
 #include "vcl/wincontrol.h"
 
-enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+// A fixed single border, or one that can be dragged. No window of this program has another kind.
+enum class TFormBorderStyle { bsSingle, bsSizeable };
 
 class TForm;
 // The form a control stands on; null for a control on none.

@@ -1,7 +1,6 @@
 #include "vcl/graphics.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -34,16 +33,6 @@ constexpr std::array colorNames{
 };
 
 } // namespace
-
-std::string ColorToString(TColor color)
-{
-    for (const ColorName& entry : colorNames)
-        if (entry.color == color)
-            return entry.name;
-    char text[16];
-    std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(color));
-    return text;
-}
 
 bool IdentToColor(const std::string& ident, TColor& color)
 {

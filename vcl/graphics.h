@@ -14,8 +14,6 @@ constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
 constexpr TColor clBtnShadow = static_cast<TColor>(0x80000010);
 constexpr TColor clBtnHighlight = static_cast<TColor>(0x80000014);
 
-// The colour's name as the form description writes it, or $00BBGGRR for any other colour.
-std::string ColorToString(TColor color);
 // Looks up a colour by its identifier (clBlack, clBtnFace, ...); false when unknown.
 bool IdentToColor(const std::string& ident, TColor& color);
 

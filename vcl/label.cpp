@@ -36,10 +36,10 @@ void TLabel::SetFocusControl(TWinControl* focusControl)
         focusControl_->AddFocusLabel(this);
 }
 
-void TLabel::Notification(TComponent* component, TOperation operation)
+void TLabel::ComponentRemoved(TComponent* component)
 {
-    TControl::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == focusControl_)
+    TControl::ComponentRemoved(component);
+    if (component == focusControl_)
         focusControl_ = nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     void TextChanged() override;
     void FontChanged() override;
-    void Notification(TComponent* component, TOperation operation) override;
+    void ComponentRemoved(TComponent* component) override;
 
 private:
     void AdjustBounds();

@@ -1,10 +1,10 @@
 #include "vcl/shape.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWidget>
 #include <optional>
 
+#include "vcl/lampaccessible.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
@@ -70,69 +70,18 @@ private:
     std::optional<TColor> shown_;
 };
 
-} // namespace
-
-// A lamp to assistive technology: named by its hint (a motor command), it says in a word
-// whether it is lit, as its description and in the text it shows, which is what a screen
-// reader's review of the window reads ("Forward lit"). Its colour is never read out.
-class LampAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit LampAccessible(ShapeWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Description ? State() : QAccessibleWidget::text(kind);
-    }
-
-    // The text shown: the name and the state. No caret, no selection.
-    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Shown().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    void setSelection(int, int, int) override {}
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-
-private:
-    QString State() const
-    {
-        return static_cast<ShapeWidget*>(widget())->Shape().Lit() ? QStringLiteral("lit") : QStringLiteral("dark");
-    }
-
-    QString Shown() const
-    {
-        const QString name = text(QAccessible::Name);
-        return name.isEmpty() ? State() : name + ' ' + State();
-    }
-};
-
 QAccessibleInterface* AccessibleLamp(const QString&, QObject* object)
 {
     if (auto* widget = dynamic_cast<ShapeWidget*>(object))
-        return new LampAccessible(widget);
+        return new LampAccessible(widget, [&shape = widget->Shape()] { return shape.Lit(); });
     return nullptr;
 }
 
+} // namespace
+
 TShape::TShape(TComponent* AOwner) : TControl(AOwner), brush_([this] { BrushChanged(); })
 {
+    InstallAccessibleFactory(AccessibleLamp);
     SetHandle(new ShapeWidget(*this));
     HandleAs<ShapeWidget>().ShowColor();
 }

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "vcl/form.h"
-#include "vcl/label.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
 #include "vcl/properties.h"
@@ -20,7 +19,7 @@ namespace {
 
 class UpDownWidget final : public QWidget {
 public:
-    explicit UpDownWidget(TUpDown& upDown) : upDown(upDown)
+    explicit UpDownWidget(TUpDown& upDown) : upDown_(upDown)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -40,14 +39,17 @@ public:
         }
     }
 
-    TUpDown& upDown;
+    TUpDown& UpDown() const { return upDown_; }
+
+private:
+    TUpDown& upDown_;
 };
 
-// A spin button to assistive technology, with the position, its range and its step, and
-// labelled as its edit is.
-class UpDownAccessible final : public QAccessibleWidget, public UpDownValue {
+// A spin button to assistive technology, labelled as its edit is, with the position, its range
+// and its step. The edit it is attached to gives the same value, asked of this interface.
+class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit UpDownAccessible(UpDownWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox), upDown_(widget->upDown) {}
+    explicit UpDownAccessible(UpDownWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox), upDown_(widget->UpDown()) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -56,21 +58,31 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
         if (match & QAccessible::Label)
-            for (const TLabel* label : upDown_.LabelledAs().FocusLabels())
+            for (const TControl* label : upDown_.LabelledAs().FocusLabels())
                 related.append({QAccessible::queryAccessibleInterface(label->Handle()), QAccessible::Label});
         return related;
     }
 
-private:
-    TUpDown& ValueOf() const override { return upDown_; }
+    QVariant currentValue() const override { return upDown_.Position(); }
+    void setCurrentValue(const QVariant& value) override { upDown_.SetPosition(value.toInt()); }
+    QVariant minimumValue() const override { return upDown_.Min(); }
+    QVariant maximumValue() const override { return upDown_.Max(); }
+    QVariant minimumStepSize() const override { return upDown_.Increment(); }
 
+private:
     TUpDown& upDown_;
 };
+
+QAccessibleInterface* AccessibleUpDown(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<UpDownWidget*>(object))
+        return new UpDownAccessible(widget);
+    return nullptr;
+}
 
 // Steps the up-down on Up and Down in its edit box.
 class ArrowKeyFilter final : public QObject {
@@ -137,15 +149,9 @@ std::string FormatPosition(int position, bool thousands)
 
 } // namespace
 
-QAccessibleInterface* AccessibleUpDown(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<UpDownWidget*>(object))
-        return new UpDownAccessible(widget);
-    return nullptr;
-}
-
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 {
+    InstallAccessibleFactory(AccessibleUpDown);
     SetHandle(new UpDownWidget(*this));
     keyFilter_ = new ArrowKeyFilter(*this, Handle());
 }
@@ -235,10 +241,10 @@ void TUpDown::AttachToAssociate()
         SetBounds(associate_->Left() + associate_->Width(), associate_->Top(), Width(), associate_->Height());
 }
 
-void TUpDown::Notification(TComponent* component, TOperation operation)
+void TUpDown::ComponentRemoved(TComponent* component)
 {
-    TWinControl::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == associate_)
+    TWinControl::ComponentRemoved(component);
+    if (component == associate_)
         associate_ = nullptr;
 }
 

@@ -44,7 +44,7 @@ public:
     const TControl& LabelledAs() const override;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
+    void ComponentRemoved(TComponent* component) override;
     void ApplyTabStop() override {}
 
 private:

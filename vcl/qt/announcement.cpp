@@ -22,10 +22,18 @@ public:
     }
 };
 
+QAccessibleInterface* AccessibleAnnouncement(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<AnnouncementWidget*>(object))
+        return new AnnouncementAccessible(widget);
+    return nullptr;
+}
+
 } // namespace
 
 AnnouncementWidget::AnnouncementWidget(QWidget* window) : QWidget(new QStatusBar(window))
 {
+    InstallAccessibleFactory(AccessibleAnnouncement);
     parentWidget()->setGeometry(0, 0, 0, 0);
     parentWidget()->hide();
     setGeometry(0, 0, 0, 0);
@@ -44,11 +52,4 @@ void AnnouncementWidget::Announce(const QString& text)
 {
     pending_ = text;
     pause_.start();
-}
-
-QAccessibleInterface* AccessibleAnnouncement(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<AnnouncementWidget*>(object))
-        return new AnnouncementAccessible(widget);
-    return nullptr;
 }
