@@ -58,7 +58,7 @@ void TCreatedForm::Created(TObject*)
         throw Exception("Create failed");
 }
 
-// The same class name as TTestForm's description would need, but no resource of its own.
+// A form class with no description compiled in for it: creating it must fail cleanly.
 class TFormWithoutDescription : public TForm {
 public:
     using TForm::TForm;

@@ -110,6 +110,11 @@ end)");
                                        << "test.dfm:3: Edit.Enabled: True or False expected, found Yes";
         QTest::newRow("unknown enum value") << "object F: TTestForm\n BorderStyle = bsRound\nend"
                                             << "test.dfm:2: F.BorderStyle: unknown value bsRound";
+        // Borders the layer does not draw are refused rather than shown as another kind.
+        QTest::newRow("border without a frame") << "object F: TTestForm\n BorderStyle = bsNone\nend"
+                                                << "test.dfm:2: F.BorderStyle: unknown value bsNone";
+        QTest::newRow("dialog border") << "object F: TTestForm\n BorderStyle = bsDialog\nend"
+                                       << "test.dfm:2: F.BorderStyle: unknown value bsDialog";
         QTest::newRow("unknown colour") << "object F: TTestForm\n object Shape: TShape\n  Brush.Color = clPink\n end\nend"
                                         << "test.dfm:3: Shape.Brush.Color: unknown colour clPink";
         QTest::newRow("unknown set member") << "object F: TTestForm\n Font.Style = [fsBlink]\nend"

@@ -14,7 +14,7 @@ class TestScrollBar : public QObject {
     TScrollBar* bar = nullptr;
     QScrollBar* widget = nullptr;
 
-    // A bar 121 x 17 over 0..255 at 100, as wide as the IR bar, with OnChange bound.
+    // A bar 121 x 17, as wide as the IR bar, over min..max at position, with OnChange bound.
     void makeBar(int min, int max, int position, int largeChange = 1)
     {
         const QByteArray text = QStringLiteral(R"(object F: TTestForm
