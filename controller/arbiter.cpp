@@ -2,7 +2,7 @@
 
 #include "controller/inputs.h"
 #include "controller/motors.h"
-#include "window/mainform.h"
+#include "window/indicators.h"
 
 std::int32_t Retreat()
 {
@@ -28,16 +28,17 @@ std::int32_t Wander()
 
 void Arbitrate()
 {
-    if (Retreat()) {
-        Form1->Action_Retreat_Check->SetChecked(true);
-        return;
+    // Down the priority order of the window's action boxes: the first behaviour that fires has
+    // its box checked and ends the pass; each one above it has had its box unchecked; the boxes
+    // below it are not written. Wander always fires.
+    for (const TActionBox& action : ActionBoxes) {
+        if (!action.behaviour)
+            continue;
+        TCheckBox* box = Form1->*action.box;
+        if (action.behaviour()) {
+            box->SetChecked(true);
+            return;
+        }
+        box->SetChecked(false);
     }
-    Form1->Action_Retreat_Check->SetChecked(false);
-    if (CollisionAvoid()) {
-        Form1->Action_CollAvoid_Check->SetChecked(true);
-        return;
-    }
-    Form1->Action_CollAvoid_Check->SetChecked(false);
-    Wander();
-    Form1->Action_Wander_Check->SetChecked(true);
 }

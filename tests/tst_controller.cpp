@@ -6,7 +6,7 @@
 #include "controller/arbiter.h"
 #include "controller/inputs.h"
 #include "controller/motors.h"
-#include "lamps.h"
+#include "shown.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 
@@ -107,6 +107,48 @@ private slots:
             SetMotors(before);
             SetMotors(command);
             QCOMPARE(LitLamps(), lit);
+        }
+    }
+
+    // The window's table is read by the controller and by these tests alike, so it is checked
+    // against the window itself: the lamp a command lights stands at its place in the cross and
+    // is named by its hint as the table names it.
+    void eachCommandLightsItsOwnLamp_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("lamp");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("forward, on top") << MOTOR_FORWARD << "Output_Motor_Forward_Shape" << QPoint(480, 64);
+        QTest::newRow("reverse, below") << MOTOR_REVERSE << "Output_Motor_Reverse_Shape" << QPoint(480, 96);
+        QTest::newRow("left") << MOTOR_LEFT << "Output_Motor_Left_Shape" << QPoint(456, 80);
+        QTest::newRow("right") << MOTOR_RIGHT << "Output_Motor_Right_Shape" << QPoint(504, 80);
+        QTest::newRow("off, in the centre") << MOTOR_OFF << "Output_Motor_Off_Shape" << QPoint(480, 80);
+    }
+
+    void eachCommandLightsItsOwnLamp()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, lamp);
+        QFETCH(QPoint, place);
+        SetMotors(command);
+        for (const char* name : {"Output_Motor_Forward_Shape", "Output_Motor_Reverse_Shape", "Output_Motor_Left_Shape",
+                                 "Output_Motor_Right_Shape", "Output_Motor_Off_Shape"}) {
+            auto* shape = dynamic_cast<TShape*>(Form1->FindComponent(name));
+            QCOMPARE(shape->Brush().Color(), lamp == name ? clRed : clBlack);
+        }
+        auto* lit = dynamic_cast<TShape*>(Form1->FindComponent(lamp.toStdString()));
+        QCOMPARE(QPoint(lit->Left(), lit->Top()), place);
+        QCOMPARE(LitLamps(), QString::fromStdString(lit->Hint()));
+    }
+
+    void theActionBoxesStandTopToBottomUnderTheirCaptions()
+    {
+        int above = -1;
+        for (const TActionBox& entry : ActionBoxes) {
+            TCheckBox* box = Form1->*entry.box;
+            QCOMPARE(box->Caption(), std::string(entry.caption));
+            QVERIFY2(box->Top() > above, entry.caption);
+            above = box->Top();
         }
     }
 

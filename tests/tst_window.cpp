@@ -12,21 +12,11 @@
 #include <limits>
 
 #include "controller/inputs.h"
-#include "lamps.h"
+#include "shown.h"
 #include "support.h"
 #include "window/mainform.h"
 
 namespace {
-
-// Retreat, Collision Avoid, Call For Help, Wander: X checked, - unchecked.
-QString Boxes()
-{
-    QString marks;
-    for (TCheckBox* box : {Form1->Action_Retreat_Check, Form1->Action_CollAvoid_Check, Form1->Action_CallHelp_Check,
-                           Form1->Action_Wander_Check})
-        marks += box->Checked() ? 'X' : '-';
-    return marks;
-}
 
 QScrollBar* Bar(TScrollBar* bar)
 {

@@ -3,16 +3,15 @@
 // "Motors Left, Collision Avoid", without the operator moving the focus. Bound to the
 // application's idle moment, it looks once the events in hand are handled: it speaks once for
 // each change of command, and a pass that changes nothing (every tick) says nothing.
-#include <string>
-
 class TForm1;
 class TObject;
+struct TMotorLamp;
 
 class TCommandAnnouncer {
 public:
     void operator()(TObject* Sender, bool& Done);
 
 private:
-    const TForm1* window_ = nullptr; // the window the command below was seen in
-    std::string command_;            // the lit lamp's command, heard or shown when it opened
+    const TForm1* window_ = nullptr;   // the window the lamp below was seen in
+    const TMotorLamp* lamp_ = nullptr; // the lit lamp, heard or shown when the window opened
 };

@@ -18,7 +18,7 @@ void TForm1::FormCreate(TObject* /*Sender*/)
 void TForm1::IR_ScrollerChange(TObject* /*Sender*/)
 {
     SetInput(INPUT_IR, IR_Scroller->Position());
-    Label10->SetCaption(IntToStr(IR_Scroller->Position()));
+    Label10->SetCaption(IntToStr(IR_Scroller->Position())); // the readout beside "IR Ranger Data:"
     Arbitrate();
 }
 
