@@ -1,10 +1,12 @@
 // The timer: armed when enabled with a handler bound, a new full interval on every start,
-// stopped when disabled, and an honest error when the platform gives no timer.
+// stopped when disabled, and an honest error when the platform gives no timer; on the platform's
+// clock and on a virtual one that the program advances.
 #include <QElapsedTimer>
 #include <QTest>
 
 #include "support.h"
 #include "vcl/timer.h"
+#include "vcl/virtualclock.h"
 
 class TestTimer : public QObject {
     Q_OBJECT
@@ -85,6 +87,47 @@ private slots:
         timer.OnTimer = [](TObject*) { throw Exception("Tick failed"); };
         QTRY_VERIFY(errors.messages.size() >= 2);
         QCOMPARE(errors.messages.first(), QStringLiteral("Tick failed"));
+    }
+
+    // On a clock the program drives, the same rules hold in virtual milliseconds: ticks at each
+    // whole interval after the start, one due at the very end of an advance included, none while
+    // disabled, and a new full interval from each enabling.
+    void runsOnAnInstalledVirtualClock()
+    {
+        TVirtualClock clock;
+        InstallClock(&clock);
+        TTimer timer(nullptr);
+        InstallClock(nullptr); // the timer keeps the clock it was created on
+        QList<qint64> ticks;
+        timer.OnTimer = [&](TObject*) { ticks << clock.Now(); };
+        QCOMPARE(clock.NextTick(), std::optional<std::int64_t>(1000));
+        QCOMPARE(clock.AdvanceTo(2999), 2);
+        QCOMPARE(clock.AdvanceTo(3000), 1);
+        timer.SetEnabled(false);
+        QCOMPARE(clock.NextTick(), std::nullopt);
+        clock.AdvanceTo(4500);
+        timer.SetEnabled(true);
+        clock.AdvanceTo(7000);
+        QCOMPARE(ticks, (QList<qint64>{1000, 2000, 3000, 5500, 6500}));
+        QCOMPARE(clock.Now(), 7000);
+    }
+
+    void aTickMayStopItsOwnTimerOrStartAnother()
+    {
+        TVirtualClock clock;
+        QStringList ticks;
+        int second = 0;
+        const int first = clock.StartTimer(100, [&] {
+            ticks << QStringLiteral("first %1").arg(clock.Now());
+            if (clock.Now() == 200) {
+                clock.StopTimer(first);
+                second = clock.StartTimer(50, [&] { ticks << QStringLiteral("second %1").arg(clock.Now()); });
+            }
+        });
+        clock.AdvanceTo(320);
+        QCOMPARE(ticks, (QStringList{"first 100", "first 200", "second 250", "second 300"}));
+        clock.StopTimer(second);
+        QCOMPARE(clock.AdvanceTo(10000), 0);
     }
 };
 

@@ -1,25 +1,9 @@
 #include "vcl/timer.h"
 
-#include <QObject>
-#include <QTimerEvent>
 #include <limits>
 
 #include "vcl/properties.h"
-
-namespace {
-
-class Ticker final : public QObject {
-public:
-    explicit Ticker(std::function<void()> tick) : tick_(std::move(tick)) {}
-
-protected:
-    void timerEvent(QTimerEvent*) override { tick_(); }
-
-private:
-    std::function<void()> tick_;
-};
-
-} // namespace
+#include "vcl/qt/platformclock.h"
 
 TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
 {
@@ -28,11 +12,15 @@ TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
     return *this;
 }
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), ticker_(new Ticker([this] { Tick(); })) {}
+TTimer::TTimer(TComponent* AOwner)
+    : TComponent(AOwner), clock_(InstalledClock() ? *InstalledClock() : PlatformClock())
+{
+}
 
 TTimer::~TTimer()
 {
-    delete ticker_; // stops the platform timer
+    if (timerId_ != 0)
+        clock_.StopTimer(timerId_);
 }
 
 void TTimer::SetEnabled(bool enabled)
@@ -54,14 +42,12 @@ void TTimer::SetInterval(std::uint32_t interval)
 void TTimer::UpdateTimer()
 {
     if (timerId_ != 0) {
-        ticker_->killTimer(timerId_);
+        clock_.StopTimer(timerId_);
         timerId_ = 0;
     }
     if (!enabled_ || interval_ == 0 || !OnTimer)
         return;
-    // Qt's timers take at most 2^31 - 1 ms; startTimer answers 0 when it has none to give.
-    if (interval_ <= static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
-        timerId_ = ticker_->startTimer(static_cast<int>(interval_), Qt::PreciseTimer);
+    timerId_ = clock_.StartTimer(interval_, [this] { Tick(); });
     if (timerId_ == 0) {
         enabled_ = false; // no timer runs, so the next Enabled = true tries again
         throw Exception("Not enough timers available");

@@ -1,13 +1,14 @@
 #pragma once
 // TTimer: raises OnTimer every Interval milliseconds while Enabled and a handler is bound.
-// Enabling it, or binding OnTimer while it is enabled, starts a new full interval; ticks come
-// through the event loop, and periods that lapse while the program is busy are not made up.
+// Enabling it, or binding OnTimer while it is enabled, starts a new full interval. It runs on the
+// clock installed when it was created (vcl/clock.h): by default the platform's, whose ticks come
+// through the event loop, periods that lapse while the program is busy not made up.
 #include <cstdint>
 
+#include "vcl/clock.h"
 #include "vcl/component.h"
 #include "vcl/events.h"
 
-class QObject;
 class TTimer;
 
 // OnTimer: a handler that re-arms its timer when it is bound.
@@ -47,6 +48,6 @@ private:
 
     bool enabled_ = true;
     std::uint32_t interval_ = 1000;
-    QObject* ticker_;
+    TClock& clock_; // the clock installed when the timer was created, else the platform's
     int timerId_ = 0;
 };
