@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(form->changes, 3);
     }
 
-    void buttonsClickOnMouseSpaceAndEnter()
+    void buttonsClickOnMouseSpaceEnterAndFromCode()
     {
         auto* button = static_cast<QPushButton*>(field<TButton>("Button")->Handle());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -189,12 +189,15 @@ private slots:
         QTest::keyClick(button, Qt::Key_Space);
         QTest::keyClick(button, Qt::Key_Return);
         QTest::keyClick(button, Qt::Key_Enter);
-        QCOMPARE(form->calls, QStringList({"Button", "Button", "Button", "Button"}));
-        // Never a default button: Enter elsewhere does not click it.
+        field<TButton>("Button")->Click();
+        QCOMPARE(form->calls, QStringList({"Button", "Button", "Button", "Button", "Button"}));
+        // Never a default button: Enter elsewhere does not click it; a disabled one is not pressed.
         auto* edit = field<TEdit>("Edit")->Handle();
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(form->calls.size(), 4);
+        field<TButton>("Button")->SetEnabled(false);
+        field<TButton>("Button")->Click();
+        QCOMPARE(form->calls.size(), 5);
     }
 
     void radioGroupsSelectOneItem()

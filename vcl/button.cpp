@@ -40,6 +40,11 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
     SetTabStop(true);
 }
 
+void TButton::Click()
+{
+    HandleAs<QPushButton>().click();
+}
+
 void TButton::TextChanged()
 {
     HandleAs<QPushButton>().setText(ToQString(Caption()));

@@ -9,6 +9,9 @@ public:
     explicit TButton(TComponent* AOwner);
     const char* ClassName() const override { return "TButton"; }
 
+    // Presses the button as a click does, raising OnClick while it is enabled.
+    void Click();
+
     TNotifyEvent OnClick;
 
     const TPropertyTable& Properties() const override;
