@@ -1,0 +1,117 @@
+#include "runner/options.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// X: a positive number of at most a million, such as 2, 0.5 or 60.
+double Speed(const std::string& text)
+{
+    char* end = nullptr;
+    const double speed = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(speed) || speed <= 0 || speed > 1e6)
+        throw EUsage("--speed takes a number above 0, such as 2 or 0.5, not '" + text + "'");
+    return speed;
+}
+
+} // namespace
+
+TOptions ParseOptions(const std::vector<std::string>& arguments)
+{
+    TOptions options;
+    bool speedGiven = false;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            options.files.push_back(argument);
+            continue;
+        }
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        // The value of an option that takes one: after '=', or the next argument.
+        auto value = [&]() -> std::string {
+            std::string given;
+            if (equals != std::string::npos)
+                given = argument.substr(equals + 1);
+            else if (i + 1 < arguments.size())
+                given = arguments[++i];
+            if (given.empty())
+                throw EUsage(name + " needs a value");
+            return given;
+        };
+        auto noValue = [&] {
+            if (equals != std::string::npos)
+                throw EUsage(name + " takes no value");
+        };
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (name == "--out") {
+            options.out = value();
+        } else if (name == "--junit") {
+            options.junit = value();
+        } else if (name == "--speed") {
+            options.speed = Speed(value());
+            speedGiven = true;
+        } else if (name == "--keep-going") {
+            noValue();
+            options.keepGoing = true;
+        } else if (name == "--show") {
+            noValue();
+            options.show = true;
+        } else if (name == "--help" || name == "-h") {
+            noValue();
+            options.help = true;
+        } else if (name == "--version") {
+            noValue();
+            options.version = true;
+        } else {
+            throw EUsage("unknown option '" + argument + "'");
+        }
+    }
+    if (options.help || options.version)
+        return options;
+    if (speedGiven && !options.show)
+        throw EUsage("--speed is for --show");
+    if (options.files.empty())
+        throw EUsage("no scenario file given");
+    return options;
+}
+
+std::string UsageText()
+{
+    return R"(Usage: tavrelo-run [OPTION]... SCENARIO...
+Runs scenario files against the Tavrelo Test window and its controller, in virtual time,
+and reports. Each file runs in a freshly opened window; a scenario stops at its first
+failed step.
+
+  --out DIR       for each scenario, the trace DIR/STEM.csv (one row per arbiter pass)
+                  and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing
+  --junit FILE    a JUnit XML report of the run
+  --keep-going    go on after a failed step, reporting every failure
+  --show          run in the window on the screen, so a person can watch
+  --speed X       with --show: X times real time (default 1)
+  --help          this text
+  --version       the version
+
+Standard output has one line for each file (PASS name (P passes, T s virtual) or
+FAIL name), then "N passed, N failed". Each failure goes to standard error as
+FILE:LINE: what happened (the state at that moment).
+
+Exit status: 0 all passed; 1 a step failed; 2 bad usage, a file that does not load,
+or an output that cannot be written. With several files the highest status wins.
+
+A scenario file has one step a line:
+  scenario "NAME"                 the scenario's name (first line only)
+  set ir=89 bumper=on battery=96  what an operator does, left to right
+  press stop | press go           the Stop/Go button, which must read that caption
+  wait 3s | wait 500ms            virtual time passes; ticks come as the timer brings them
+  expect KEY=VALUE...             every condition holds now
+  wait-until KEY=VALUE... within 5s
+  replay FILE.csv                 a recorded sensor log (t_s and any of ir, bumper, battery)
+Keys: ir 0..255, bumper on/off, battery 0..120, time, behaviour (Retreat, Collision Avoid,
+Wander, none), motor (Forward, Reverse, Left, Right, Off), checked (action box captions,
+comma-separated, or none), button (Stop, Go). See tavrelo-run(1).
+)";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// tavrelo-run's command line:
+//
+//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X]] SCENARIO...
+//
+// Options may also be written --out=DIR; "--" ends them.
+#include <string>
+#include <vector>
+
+#include "vcl/sysutils.h"
+
+// The command line asks for something that cannot be: the message says what.
+class EUsage : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TOptions {
+    std::string out;   // empty: no trace and no pictures
+    std::string junit; // empty: no report
+    bool keepGoing = false;
+    bool show = false;
+    double speed = 1;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> files;
+};
+
+// Throws EUsage.
+TOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string UsageText();

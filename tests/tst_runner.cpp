@@ -1,0 +1,172 @@
+// Scenarios run against the real window and controller in virtual time: when ticks arrive
+// around Stop and Go and at the end of a wait, when a replayed row applies, what a set does and
+// when it does nothing, how wait-until and a failed step end, and what a failure says.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "runner/run.h"
+#include "vcl/application.h"
+#include "window/mainform.h"
+
+namespace {
+
+struct Outcome {
+    QStringList passes; // "cause@ms" for each pass after the opening one
+    QStringList failures;
+    TRunResult result;
+};
+
+Outcome Run(const QString& text, bool keepGoing = false, const QString& path = QStringLiteral("t.scn"))
+{
+    Outcome outcome;
+    TRunOptions options;
+    options.keepGoing = keepGoing;
+    const TScenario scenario = ParseScenario(text.toStdString(), path.toStdString());
+    outcome.result = RunScenario(scenario, options, [&](const TPass& pass) {
+        if (pass.number > 0)
+            outcome.passes << QStringLiteral("%1%2@%3").arg(pass.cause, pass.line ? QString::number(pass.line) : QString()).arg(pass.state.ms);
+    });
+    for (const TFailure& failure : outcome.result.failures)
+        outcome.failures << QString::fromStdString(failure.message);
+    return outcome;
+}
+
+} // namespace
+
+class TestRunner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application->Initialize(); }
+
+    void ticksComeAsTheWindowsTimerBringsThem_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("passes");
+        QTest::newRow("one a second from the window's creation") << "wait 2500ms" << QStringList{"tick@1000", "tick@2000"};
+        QTest::newRow("a tick due at the end of a wait arrives") << "wait 2s" << QStringList{"tick@1000", "tick@2000"};
+        QTest::newRow("a wait of nothing") << "wait 1000ms\nwait 0s" << QStringList{"tick@1000"};
+        QTest::newRow("none while stopped") << "wait 1500ms\npress stop\nwait 10s" << QStringList{"tick@1000"};
+        QTest::newRow("Go starts a full period") << "wait 1500ms\npress stop\nwait 1700ms\npress go\nwait 2s"
+                                                 << QStringList{"tick@1000", "tick@4200", "tick@5200"};
+        QTest::newRow("Stop and Go at once") << "wait 700ms\npress stop\npress go\nwait 1s" << QStringList{"tick@1700"};
+        QTest::newRow("a day of ticks") << "wait 86400s\nexpect time=86400" << QStringList();
+    }
+
+    void ticksComeAsTheWindowsTimerBringsThem()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, passes);
+        const Outcome outcome = Run(scenario);
+        QCOMPARE(outcome.failures, QStringList());
+        if (!passes.isEmpty())
+            QCOMPARE(outcome.passes, passes);
+        QCOMPARE(outcome.result.passes, 1 + static_cast<int>(outcome.passes.size()));
+    }
+
+    void aSetIsOneArbiterPassForEachValueThatChanges_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("passes");
+        QTest::newRow("each value, left to right") << "set ir=89 bumper=on battery=50" << QStringList{"set1@0", "set1@0", "set1@0"};
+        QTest::newRow("values the controls already hold") << "set ir=100 bumper=off battery=96" << QStringList();
+        QTest::newRow("only what changes") << "set ir=100 bumper=1" << QStringList{"set1@0"};
+        QTest::newRow("the same value again") << "set ir=5\nset ir=5\nset ir=6" << QStringList{"set1@0", "set3@0"};
+    }
+
+    void aSetIsOneArbiterPassForEachValueThatChanges()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, passes);
+        QCOMPARE(Run(scenario).passes, passes);
+    }
+
+    void aSetTakesTheWindowsOwnRoad()
+    {
+        const Outcome outcome = Run("set ir=89 battery=50\n"
+                                    "expect ir=89 battery=50 behaviour=\"Collision Avoid\" motor=Left checked=\"Collision Avoid, Wander\"");
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(Form1, nullptr); // each run has a window of its own, gone when the run ends
+    }
+
+    void eachRunStartsAsTheProgramDoes()
+    {
+        Run("set ir=3 bumper=on battery=7\nwait 5s");
+        const Outcome outcome = Run("expect ir=100 bumper=off battery=96 time=0 behaviour=Wander motor=Forward checked=Wander button=Stop");
+        QCOMPARE(outcome.failures, QStringList());
+    }
+
+    void aReplayedRowAppliesOnceTimeReachesIt()
+    {
+        QTemporaryDir folder;
+        QFile log(folder.filePath("log.csv"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("t_s,ir,bumper\n0,80,\n1.5,,on\n3,120,\n3,,off\n");
+        log.close();
+        const Outcome outcome = Run("wait 500ms\nreplay log.csv\nexpect time=3 ir=120 bumper=off", false, folder.filePath("t.scn"));
+        QCOMPARE(outcome.failures, QStringList());
+        // Rows at 0.5, 2 and 3.5 s: the ticks due at or before a row arrive first.
+        QCOMPARE(outcome.passes, (QStringList{"replay2@500", "tick@1000", "tick@2000", "replay2@2000", "tick@3000",
+                                              "replay2@3500", "replay2@3500"}));
+        QCOMPARE(outcome.result.ms, 3500); // the replay ends at its last row
+    }
+
+    void waitUntilGoesTickByTickUntilItHolds_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<qint64>("endsAt");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("holds already") << "wait 300ms\nwait-until time=0 within 5s" << qint64(300) << "";
+        QTest::newRow("holds at a tick") << "wait-until time=3 within 5s" << qint64(3000) << "";
+        QTest::newRow("a tick at the very end counts") << "wait-until time=2 within 2s" << qint64(2000) << "";
+        QTest::newRow("does not hold") << "wait-until time=3 within 2999ms" << qint64(2999)
+                                       << "t.scn:1: time=3 did not hold within 2999 ms (t=2.999 s; ir=100 bumper=off battery=96 time=2)";
+        QTest::newRow("no ticks while stopped") << "press stop\nwait-until time=1 within 30s" << qint64(30000)
+                                                << "t.scn:2: time=1 did not hold within 30 s (t=30 s; ir=100 bumper=off battery=96 time=0)";
+    }
+
+    void waitUntilGoesTickByTickUntilItHolds()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(qint64, endsAt);
+        QFETCH(QString, failure);
+        const Outcome outcome = Run(scenario);
+        QCOMPARE(outcome.failures, failure.isEmpty() ? QStringList() : QStringList{failure});
+        QCOMPARE(outcome.result.ms, endsAt);
+    }
+
+    void aFailedStepSaysWhatAndWhereWithTheState_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("expect") << "set ir=60\n\nexpect behaviour=Wander"
+                                << "t.scn:3: expected behaviour=Wander, got Collision Avoid (t=0 s; ir=60 bumper=off battery=96 time=0)";
+        QTest::newRow("expect, two conditions") << "expect motor=Left checked=none button=Go"
+                                                << "t.scn:1: expected motor=Left, got Forward; expected checked=none, got Wander; "
+                                                   "expected button=Go, got Stop (t=0 s; ir=100 bumper=off battery=96 time=0)";
+        QTest::newRow("press") << "wait 2s\npress go" << "t.scn:2: press go: the button reads Stop (t=2 s; ir=100 bumper=off battery=96 time=2)";
+    }
+
+    void aFailedStepSaysWhatAndWhereWithTheState()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, failure);
+        QCOMPARE(Run(scenario).failures, QStringList{failure});
+    }
+
+    void aRunStopsAtItsFirstFailureUnlessItKeepsGoing()
+    {
+        const QString scenario = "expect motor=Left\npress go\nwait 1s\nexpect time=2";
+        const Outcome stopped = Run(scenario);
+        QCOMPARE(stopped.failures.size(), 1);
+        QCOMPARE(stopped.result.ms, 0);
+        const Outcome going = Run(scenario, true);
+        QCOMPARE(going.failures.size(), 3);
+        QVERIFY(going.failures[1].startsWith("t.scn:2: press go: the button reads Stop"));
+        QCOMPARE(going.passes, QStringList{"tick@1000"}); // the failed press pressed nothing
+    }
+};
+
+QTEST_MAIN(TestRunner)
+#include "tst_runner.moc"
