@@ -1,0 +1,89 @@
+// What the scenario runner adds to a tick: the window's own tick handler called directly (the
+// handler, the pass, the time display), against a tick the runner delivers on its virtual clock
+// and records in the trace and the timeline. Microseconds per tick, median of batches, side by
+// side; then a day and ten days of ticks with every output, in seconds.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "runner/keys.h"
+#include "runner/run.h"
+#include "runner/timeline.h"
+#include "runner/trace.h"
+#include "vcl/application.h"
+#include "window/mainform.h"
+
+namespace {
+
+constexpr int batches = 15;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The window's handler for a tick, as the timer calls it.
+double HandlerMicroseconds(int ticks)
+{
+    Application->CreateForm(Form1);
+    Form1->Timer1->SetEnabled(false);
+    std::vector<double> batch;
+    for (int b = 0; b < batches; ++b) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < ticks; ++i)
+            CallEvent(Form1->Timer1->OnTimer, Form1->Timer1);
+        batch.push_back(clock.nsecsElapsed() / 1e3 / ticks);
+    }
+    delete Form1;
+    Form1 = nullptr;
+    return Median(batch);
+}
+
+// A scenario of ticks, recorded as tavrelo-run --out records it; seconds of wall time.
+double RunSeconds(std::int64_t seconds, const std::string& folder)
+{
+    const TScenario scenario = ParseScenario("wait " + std::to_string(seconds) + "s", folder + "/ticks.scn");
+    QElapsedTimer clock;
+    clock.start();
+    TTrace trace;
+    trace.Open(folder + "/ticks.csv");
+    TTimeline timeline({BehaviourNames().begin(), BehaviourNames().end()}, {LampNames().begin(), LampNames().end()});
+    const TRunResult result = RunScenario(scenario, {}, [&](const TPass& pass) {
+        trace.Add(pass);
+        const TBenchState& s = pass.state;
+        timeline.Add({s.ms, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor});
+    });
+    timeline.End(result.ms);
+    trace.Close();
+    timeline.Write(folder + "/ticks.svg", folder + "/ticks.png", "ticks");
+    return clock.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int, char**)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1); // as tavrelo-run runs
+    Application->Initialize();
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString();
+    constexpr int ticks = 20000; // a batch: enough that opening the window is lost in it
+    const double handler = HandlerMicroseconds(ticks);
+    std::vector<double> runner;
+    for (int b = 0; b < batches; ++b)
+        runner.push_back(RunSeconds(ticks, path) * 1e6 / ticks);
+    const double perTick = Median(runner);
+    std::printf("handler %.2f\n", handler);
+    std::printf("runner %.2f\n", perTick);
+    std::printf("ratio %.2f\n", perTick / handler);
+    std::printf("day %.2f\n", RunSeconds(86400, path));
+    std::printf("ten_days %.2f\n", RunSeconds(864000, path));
+    Application->Shutdown();
+    return 0;
+}
