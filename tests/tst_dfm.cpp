@@ -1,5 +1,8 @@
-// The form description parser: the tree it builds, and the message for each malformed text.
+// The form description parser: the tree it builds, and the message for each malformed text,
+// whatever the locale.
 #include <QTest>
+#include <clocale>
+#include <string>
 
 #include "read_error.h"
 #include "vcl/dfm.h"
@@ -97,6 +100,42 @@ end
         QFETCH(QString, message);
         const std::string bytes = text.toStdString();
         QCOMPARE(ReadErrorOf([&] { ParseDfm(bytes, "f.dfm"); }), message);
+    }
+
+    void readsTheSameUnderAnyLocale_data()
+    {
+        // Turkish pairs 'i' with a dotted capital and 'I' with a dotless small letter; in a
+        // single-byte code page those and other letters beyond ASCII are one byte each.
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("Turkish, UTF-8") << QByteArray("tr_TR.UTF-8");
+        QTest::newRow("Turkish, ISO-8859-9") << QByteArray("tr_TR.ISO-8859-9");
+    }
+
+    void readsTheSameUnderAnyLocale()
+    {
+        QFETCH(QByteArray, locale);
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, locale.constData()))
+            QSKIP(qPrintable("locale " + locale + " is not installed (scripts/install-deps makes it)"));
+        struct Restore {
+            std::string locale;
+            ~Restore() { std::setlocale(LC_ALL, locale.c_str()); }
+        } restore{before};
+
+        const TDfmObject form = ParseDfm("OBJECT F: TF\n  Color = $Ff\n  Object B: TB\n  END\nEND", "f.dfm");
+        QCOMPARE(form.properties[0].value.integer, 255);
+        QCOMPARE(form.children.size(), size_t(1));
+        QCOMPARE(ReadErrorOf([] { ParseDfm("INHERITED F: TF\nEND", "f.dfm"); }),
+                 QStringLiteral("f.dfm:1: 'INHERITED' objects are not supported"));
+        QCOMPARE(ReadErrorOf([] { ParseDfm("object F: TF\n  Inline B: TB\n  end\nend", "f.dfm"); }),
+                 QStringLiteral("f.dfm:2: F: 'Inline' objects are not supported"));
+        // 0xFD is the dotless small i in ISO-8859-9: a letter there, but no part of a name.
+        QCOMPARE(ReadErrorOf([] { ParseDfm("object F\xFD: TF\nend", "f.dfm"); }),
+                 QStringLiteral("f.dfm:1: F: ':' expected, found character 253"));
+        QVERIFY(SameText("Inline", "INLINE"));
+        QCOMPARE(UpperCase("TMainForm"), std::string("TMAINFORM"));
+        QCOMPARE(LowerCase("INHERITED"), std::string("inherited"));
+        QCOMPARE(UpperCase("\xFD\xC4\xB1"), std::string("\xFD\xC4\xB1")); // bytes beyond ASCII stay
     }
 
     void stopsAtDeepNesting()

@@ -1,6 +1,5 @@
 #include "vcl/dfm.h"
 
-#include <cctype>
 #include <limits>
 
 namespace {
@@ -8,24 +7,36 @@ namespace {
 // Objects nest only one level in a form; this bound keeps a malformed text from exhausting the stack.
 constexpr int maxNesting = 32;
 
+// Character classes in ASCII: the C library's follow the locale, where a byte of a single-byte
+// code page may be a letter, a blank or printable.
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r'); // tab, line feed, vertical tab, form feed, return
+}
+
+bool IsPrintable(char c)
+{
+    return c >= ' ' && c <= '~';
+}
+
 bool IsIdentStart(char c)
 {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    return IsLetter(c) || c == '_';
 }
 
 bool IsIdentPart(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return IsLetter(c) || IsDigit(c) || c == '_';
 }
 
 void AppendUtf8(std::string& out, std::uint32_t code)
@@ -67,7 +78,7 @@ private:
 
     void SkipBlanks()
     {
-        while (!AtEnd() && std::isspace(static_cast<unsigned char>(Peek()))) {
+        while (!AtEnd() && IsBlank(Peek())) {
             if (Peek() == '\n')
                 ++line_;
             ++pos_;
@@ -108,7 +119,7 @@ private:
         if (AtEnd())
             return " at the end of the text";
         const char c = Peek();
-        if (std::isprint(static_cast<unsigned char>(c)))
+        if (IsPrintable(c))
             return std::string(", found '") + c + "'";
         return ", found character " + IntToStr(static_cast<unsigned char>(c));
     }
@@ -129,9 +140,9 @@ private:
     TDfmObject ParseHeader()
     {
         const std::string keyword = ReadWord();
-        if (SameWord(keyword, "inherited") || SameWord(keyword, "inline"))
+        if (SameText(keyword, "inherited") || SameText(keyword, "inline"))
             Fail("'" + keyword + "' objects are not supported");
-        if (!SameWord(keyword, "object"))
+        if (!SameText(keyword, "object"))
             Fail("'object' expected" + Found());
         TDfmObject object;
         object.line = line_;
@@ -158,9 +169,9 @@ private:
         const std::string word = ReadWord(true);
         if (word.empty())
             Fail(AtEnd() ? "'end' expected at the end of the text" : "property name expected" + Found());
-        if (SameWord(word, "end"))
+        if (SameText(word, "end"))
             return false;
-        if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline")) {
+        if (SameText(word, "object") || SameText(word, "inherited") || SameText(word, "inline")) {
             pos_ = start;
             object.children.push_back(ParseObject(depth + 1));
             return true;
@@ -178,7 +189,7 @@ private:
     {
         TDfmValue value;
         const char c = Peek();
-        if (c == '-' || c == '+' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
+        if (c == '-' || c == '+' || c == '$' || IsDigit(c)) {
             value.kind = TDfmValue::Kind::Integer;
             value.integer = ParseInteger();
         } else if (c == '\'' || c == '#') {
@@ -213,10 +224,12 @@ private:
             ++pos_;
         const int base = hex ? 16 : 10;
         auto digitValue = [&](char d) -> int {
-            if (std::isdigit(static_cast<unsigned char>(d)))
+            if (IsDigit(d))
                 return d - '0';
-            if (hex && std::isxdigit(static_cast<unsigned char>(d)))
-                return std::tolower(static_cast<unsigned char>(d)) - 'a' + 10;
+            if (hex && d >= 'a' && d <= 'f')
+                return d - 'a' + 10;
+            if (hex && d >= 'A' && d <= 'F')
+                return d - 'A' + 10;
             return -1;
         };
         if (digitValue(Peek()) < 0)
@@ -271,10 +284,10 @@ private:
     void ParseCharacterCode(std::string& out)
     {
         ++pos_;
-        if (!std::isdigit(static_cast<unsigned char>(Peek())))
+        if (!IsDigit(Peek()))
             Fail("character code expected after '#'");
         std::uint32_t code = 0;
-        while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+        while (IsDigit(Peek())) {
             code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
             if (code > 0x10FFFF)
                 Fail("character code out of range");

@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
-#include <cctype>
 
 #include "vcl/control.h"
 #include "vcl/dfm.h"
@@ -138,8 +136,7 @@ void ReadFormText(TForm& form, std::string_view text, const std::string& source)
 
 void ReadFormResource(TForm& form)
 {
-    std::string name = form.ClassName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string name = UpperCase(form.ClassName());
     // The resource is a folder named after the class holding the one description file.
     const QString folder = QStringLiteral(":/") + QString::fromStdString(name);
     const QStringList files = QDir(folder).entryList(QDir::Files);

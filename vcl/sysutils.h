@@ -1,8 +1,9 @@
 #pragma once
-// Exceptions and number formatting shared by the layer and the program.
+// Exceptions, number formatting and name matching shared by the layer and the program.
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 class Exception : public std::exception {
 public:
@@ -16,3 +17,10 @@ private:
 
 // Plain decimal with a leading minus sign: no locale, separators or padding.
 std::string IntToStr(std::int64_t value);
+
+// Names in descriptions and files are ASCII and match whatever the locale: only A-Z and a-z
+// change case (the C library's case mapping follows the locale, and in Turkish 'i' and 'I' are
+// no pair). Every other byte is kept as it is.
+bool SameText(std::string_view a, std::string_view b);
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
