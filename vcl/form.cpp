@@ -49,8 +49,12 @@ public:
         const QScreen* screen = QGuiApplication::screenAt(designed);
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        if (screen)
-            move(PlaceInside(QRect(designed, size().grownBy(frame)), screen->availableGeometry()));
+        if (screen) {
+            // Measured from the screen's corner, where its logical and device pixels meet.
+            const QPoint origin = screen->geometry().topLeft();
+            move(origin + PlaceInside(designed - origin, size(), frame, screen->availableGeometry().translated(-origin),
+                                      screen->devicePixelRatio()));
+        }
         framed_ = !frame.isNull();
     }
 
