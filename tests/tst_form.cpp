@@ -1,4 +1,4 @@
-// Forms and the application: Tab order by TabOrder, the first focus, a fixed client size, the
+// Forms and the application: Tab order by TabOrder, the first focus, a fixed border that maximises, the
 // two-phase creation into a reference, and errors from handlers shown without unwinding Qt.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -140,7 +140,7 @@ end)");
         QCOMPARE(line->selectedText(), QStringLiteral("96"));
     }
 
-    void fixedBorderKeepsTheClientSizeAndTheTitleIsTheCaption()
+    void singleBorderMaximisesTheFaceOnlyAndTheTitleIsTheCaption()
     {
         auto form = ReadTestForm(R"(object F: TTestForm
   Left = 251
@@ -151,14 +151,30 @@ end)");
   BorderStyle = bsSingle
   PixelsPerInch = 96
   TextHeight = 13
+  object Button: TButton
+    Left = 530
+    Top = 340
+    Width = 75
+    Height = 25
+    Caption = 'Stop'
+  end
 end)");
         QVERIFY(ShowAndActivate(*form));
         QWidget* window = form->Handle();
         QCOMPARE(window->size(), QSize(613, 373));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->minimumSize(), QSize(613, 373)); // the designed size is the least
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); // and there is no most
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
         QCOMPARE(form->PixelsPerInch(), 96);
         QCOMPARE(form->TextHeight(), 13);
+
+        // Maximising enlarges the face; the control in its corner keeps its place and size.
+        const QRect button = form->Field<TButton>("Button")->Handle()->geometry();
+        window->showMaximized();
+        QTRY_VERIFY(window->width() > 613 && window->height() > 373);
+        QCOMPARE(form->Field<TButton>("Button")->Handle()->geometry(), button);
+        window->showNormal();
+        QTRY_COMPARE(window->size(), QSize(613, 373));
     }
 
     void errorsInHandlersAreShownAndTheProgramGoesOn()
