@@ -1,4 +1,4 @@
-// Forms and the application: Tab order by TabOrder, the first focus, a fixed client size, the
+// Forms and the application: Tab order by TabOrder, the first focus, a fixed border that maximises, the
 // two-phase creation into a reference, and errors from handlers shown without unwinding Qt.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -140,7 +140,7 @@ end)");
         QCOMPARE(line->selectedText(), QStringLiteral("96"));
     }
 
-    void fixedBorderKeepsTheClientSizeAndTheTitleIsTheCaption()
+    void singleBorderMaximisesTheFaceOnlyAndTheTitleIsTheCaption()
     {
         auto form = ReadTestForm(R"(object F: TTestForm
   Left = 251
@@ -151,14 +151,30 @@ end)");
   BorderStyle = bsSingle
   PixelsPerInch = 96
   TextHeight = 13
+  object Button: TButton
+    Left = 530
+    Top = 340
+    Width = 75
+    Height = 25
+    Caption = 'Stop'
+  end
 end)");
         QVERIFY(ShowAndActivate(*form));
         QWidget* window = form->Handle();
         QCOMPARE(window->size(), QSize(613, 373));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->minimumSize(), QSize(613, 373)); // the designed size is the least
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); // and there is no most
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
         QCOMPARE(form->PixelsPerInch(), 96);
         QCOMPARE(form->TextHeight(), 13);
+
+        // Maximising enlarges the face; the control in its corner keeps its place and size.
+        const QRect button = form->Field<TButton>("Button")->Handle()->geometry();
+        window->showMaximized();
+        QTRY_VERIFY(window->width() > 613 && window->height() > 373);
+        QCOMPARE(form->Field<TButton>("Button")->Handle()->geometry(), button);
+        window->showNormal();
+        QTRY_COMPARE(window->size(), QSize(613, 373));
     }
 
     void errorsInHandlersAreShownAndTheProgramGoesOn()
@@ -279,23 +295,33 @@ end)");
 
     void opensWhereTheWholeWindowIsSeen_data()
     {
-        // The designed window: frame corner at 251, 311, inside 613 x 373, in the screen's
-        // logical pixels; a desktop scaled to 2x has half as many of them as its device pixels.
-        QTest::addColumn<QSize>("screen"); // device pixels
-        QTest::addColumn<double>("scale");
+        // The designed window: frame corner at 251, 311, inside 613 x 373, in logical pixels.
+        // The screen, its panels and the window manager's frame are in device pixels, as the
+        // X server has them; the frames are openbox's at each density.
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale"); // device pixels per logical pixel
         QTest::addColumn<QMargins>("panels"); // taken from the screen's edges
-        QTest::addColumn<QMargins>("frame");  // the window manager's frame round the window
-        QTest::addColumn<QPoint>("opensAt");
+        QTest::addColumn<QMargins>("frame");  // round the window
+        QTest::addColumn<QPoint>("opensAt");  // logical
         const QMargins none;
-        const QMargins openbox(1, 20, 1, 1);
-        QTest::newRow("fits at 96 dpi") << QSize(1280, 1024) << 1.0 << none << openbox << QPoint(251, 311);
-        QTest::newRow("fits under a top panel") << QSize(1280, 1024) << 1.0 << QMargins(0, 32, 0, 0) << openbox << QPoint(251, 311);
-        QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << none << openbox << QPoint(185, 206);
-        QTest::newRow("2x on 1920 x 1080") << QSize(1920, 1080) << 2.0 << none << QMargins(1, 16, 1, 1) << QPoint(251, 150);
-        QTest::newRow("1.5x on 1366 x 768") << QSize(1366, 768) << 1.5 << none << openbox << QPoint(251, 118);
-        QTest::newRow("left panel in the way") << QSize(1280, 1024) << 1.0 << QMargins(300, 0, 0, 0) << openbox << QPoint(300, 311);
+        const QSize sxga(1280, 1024);
+        QTest::newRow("fits at 96 dpi") << sxga << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(251, 311);
+        QTest::newRow("fits under a top panel") << sxga << 1.0 << QMargins(0, 32, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(251, 311);
+        QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(185, 206);
+        QTest::newRow("left panel in the way") << sxga << 1.0 << QMargins(300, 0, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(300, 311);
         QTest::newRow("no frame") << QSize(800, 600) << 1.0 << none << none << QPoint(187, 227);
-        QTest::newRow("screen smaller than the window") << QSize(1024, 768) << 2.0 << none << openbox << QPoint(0, 0);
+        // At a fractional scale Qt's logical figures are rounded, so the window keeps a device
+        // pixel or two clear of the edge it was moved to.
+        QTest::newRow("fits at 1.25x") << sxga << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(251, 311);
+        QTest::newRow("1.25x on 800 x 600") << QSize(800, 600) << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(25, 88);
+        QTest::newRow("1.5x on 1280 x 1024") << sxga << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(237, 291);
+        QTest::newRow("1.5x on 1366 x 768") << QSize(1366, 768) << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(251, 120);
+        QTest::newRow("left panel in the way at 1.5x") << QSize(1920, 1080) << 1.5 << QMargins(400, 0, 0, 0) << QMargins(1, 26, 1, 1) << QPoint(268, 311);
+        QTest::newRow("1.75x on 1280 x 1024") << sxga << 1.75 << none << QMargins(1, 28, 1, 1) << QPoint(115, 194);
+        QTest::newRow("top panel at 1.75x") << sxga << 1.75 << QMargins(0, 45, 0, 0) << QMargins(1, 28, 1, 1) << QPoint(115, 194);
+        QTest::newRow("2x on 1280 x 1024") << sxga << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(24, 121);
+        QTest::newRow("2x on 1920 x 1080") << QSize(1920, 1080) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(251, 149);
+        QTest::newRow("screen smaller than the window") << QSize(1024, 768) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(0, 0);
     }
 
     void opensWhereTheWholeWindowIsSeen()
@@ -305,9 +331,21 @@ end)");
         QFETCH(QMargins, panels);
         QFETCH(QMargins, frame);
         QFETCH(QPoint, opensAt);
-        const QRect available = QRect(QPoint(0, 0), (QSizeF(screen) / scale).toSize()).marginsRemoved(panels);
-        const QRect designed(QPoint(251, 311), QSize(613, 373).grownBy(frame));
-        QCOMPARE(PlaceInside(designed, available), opensAt);
+        // What Qt reports of device figures: each rounded to the nearest logical pixel.
+        auto logical = [scale](int device) { return qRound(device / scale); };
+        const QRect area = QRect(QPoint(0, 0), screen).marginsRemoved(panels);
+        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()), logical(frame.bottom()));
+        const QPoint corner = PlaceInside(QPoint(251, 311), QSize(613, 373), logicalFrame,
+                                          QRect(logical(area.x()), logical(area.y()), logical(area.width()), logical(area.height())), scale);
+        QCOMPARE(corner, opensAt);
+        // Where the frame then lies on the screen: Qt moves the window's inside, the corner plus
+        // the logical frame, to the nearest device pixel, and sizes it the same way.
+        const QPoint inside((QPointF(corner + QPoint(logicalFrame.left(), logicalFrame.top())) * scale).toPoint());
+        const QRect frameOnScreen = QRect(inside, (QSizeF(613, 373) * scale).toSize()).marginsAdded(frame);
+        if (frameOnScreen.width() <= area.width() && frameOnScreen.height() <= area.height())
+            QVERIFY2(area.contains(frameOnScreen), "the frame is off the screen");
+        else
+            QVERIFY2(area.contains(frameOnScreen.topLeft()), "the title bar is off the screen");
     }
 
     void aShownFormLiesWithinTheScreen()

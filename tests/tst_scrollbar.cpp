@@ -2,6 +2,7 @@
 // otherwise store, move the thumb and raise OnChange; driven as the operator drives it.
 #include <QScrollBar>
 #include <QTest>
+#include <climits>
 
 #include "support.h"
 #include "vcl/edit.h"
@@ -247,14 +248,23 @@ private slots:
     void wheelStepsBySmallChange()
     {
         makeBar(0, 255, 100);
-        const QPoint at = widget->rect().center();
-        QWheelEvent down(at, widget->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &down);
+        auto roll = [this](int turn) { // in eighths of a degree, away from the operator
+            const QPoint at = widget->rect().center();
+            QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &event);
+        };
+        roll(-120);
         QCOMPARE(bar->Position(), 101);
-        QWheelEvent up(at, widget->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &up);
+        roll(240);
         QCOMPARE(bar->Position(), 99);
         QCOMPARE(form->changes, 2);
+        // A device may report any int; the largest, twice over, stop at the ends and never wrap.
+        roll(INT_MAX);
+        roll(INT_MAX);
+        QCOMPARE(bar->Position(), 0);
+        roll(INT_MIN);
+        roll(INT_MIN);
+        QCOMPARE(bar->Position(), 255);
     }
 
     void aValueSetOnQtsBarGoesThroughTheRule()

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 #include <limits>
 
 #include "controller/inputs.h"
@@ -82,10 +81,6 @@ private slots:
         auto* battery = static_cast<QLineEdit*>(Form1->G_BattVolt_Data_Edit->Handle());
         QCOMPARE(QApplication::focusWidget(), battery);
         QCOMPARE(battery->selectedText(), QStringLiteral("96"));
-        QWidget* window = Form1->Handle();
-        QCOMPARE(window->size(), QSize(613, 373));
-        QCOMPARE(window->minimumSize(), window->maximumSize()); // no resizing
-        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
         QVERIFY(Form1->Timer1->Enabled());
         QCOMPARE(Form1->Timer1->Interval(), 1000u);
     }

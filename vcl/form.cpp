@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <xcb/xcb.h>
 
 #include "vcl/application.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/announcement.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/x11.h"
 #include "vcl/properties.h"
 
 namespace {
@@ -29,6 +29,31 @@ public:
     }
 
     AnnouncementWidget& Announcement() const { return *announcement_; }
+
+    // The window's size rules. A single border is fixed, but the window still maximises,
+    // which enlarges only the face: the designed size is the least, with no most, and the
+    // window manager is told that the border cannot be dragged. Where that cannot be said (on
+    // Wayland) or is not heard (a window manager that stops offering to maximise once resizing
+    // is refused), the window keeps its one size.
+    void ApplyClientSize()
+    {
+        const QSize size(form_.ClientWidth(), form_.ClientHeight());
+        // Qt asks the window manager for sizes in steps of a logical pixel, two device pixels
+        // at 1.75x; counted from the designed size, that size stays one of them.
+        setBaseSize(size);
+        if (form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(size);
+        } else if (MaximisesWithFixedBorder()) {
+            setMinimumSize(size);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (!isMaximized())
+                resize(size);
+        } else {
+            setFixedSize(size);
+        }
+    }
 
     // The design's colours, black headings and black lamps, stand on a light 3-D face. On a
     // light desktop the window takes the desktop's palette; on a dark one it keeps the style's
@@ -49,8 +74,12 @@ public:
         const QScreen* screen = QGuiApplication::screenAt(designed);
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        if (screen)
-            move(PlaceInside(QRect(designed, size().grownBy(frame)), screen->availableGeometry()));
+        if (screen) {
+            // Measured from the screen's corner, where its logical and device pixels meet.
+            const QPoint origin = screen->geometry().topLeft();
+            move(origin + PlaceInside(designed - origin, size(), frame, screen->availableGeometry().translated(-origin),
+                                      screen->devicePixelRatio()));
+        }
         framed_ = !frame.isNull();
     }
 
@@ -61,6 +90,10 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::ApplicationPaletteChange)
             KeepLightFace();
+        if (type == QEvent::WindowActivate && !activatedBefore_) {
+            activatedBefore_ = true;
+            HearWindowManager(); // by now a window manager has said what it allows, or never will
+        }
         if (placing_ && (type == QEvent::Move || type == QEvent::WindowActivate)) {
             Place();
             placing_ = !framed_ && type != QEvent::WindowActivate;
@@ -75,6 +108,7 @@ protected:
             placing_ = true;
             Place();
         }
+        FixBorder(); // before the window manager first sees the window
         QWidget::showEvent(event);
     }
 
@@ -85,18 +119,54 @@ protected:
         Closed();
     }
 
-    // Another program destroyed the window (xdotool windowclose, say): nothing is left to
-    // show or to close, so it ends as a close does. Qt itself takes no notice of it. Ending
-    // closes Qt's windows, so it waits until Qt has finished with the event in hand.
     bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override
     {
-        if (type == "xcb_generic_event_t" &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_DESTROY_NOTIFY)
+        switch (ReadX11Event(type, message)) {
+        case TX11Event::Destroyed:
+            // Another program destroyed the window (xdotool windowclose, say): nothing is left
+            // to show or to close, so it ends as a close does. Qt itself takes no notice of it.
+            // Ending closes Qt's windows, so it waits until Qt has finished with the event.
             QMetaObject::invokeMethod(this, [this] { Closed(); }, Qt::QueuedConnection);
+            break;
+        case TX11Event::MotifHintsChanged: // Qt rewrites them whenever it sets the window's flags
+            FixBorder();
+            break;
+        case TX11Event::AllowedActionsChanged:
+            HearWindowManager();
+            break;
+        case TX11Event::Other:
+            break;
+        }
         return QWidget::nativeEvent(type, message, result);
     }
 
 private:
+    bool MaximisesWithFixedBorder() const
+    {
+        return form_.BorderStyle() == TFormBorderStyle::bsSingle && !oneSize_ &&
+               !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
+    void FixBorder()
+    {
+        if (MaximisesWithFixedBorder() && windowHandle())
+            OfferMaximiseWithoutResize(*windowHandle());
+    }
+
+    // Many X11 window managers offer maximising only along with resizing, and some ignore the
+    // request or say nothing: unless this one offers the one without the other, the window
+    // keeps one size.
+    void HearWindowManager()
+    {
+        if (!MaximisesWithFixedBorder() || !OnX11() || !windowHandle())
+            return;
+        const std::optional<TAllowedActions> actions = AllowedActions(*windowHandle());
+        if (actions && actions->maximise && !actions->resize)
+            return;
+        oneSize_ = true;
+        ApplyClientSize();
+    }
+
     void Closed()
     {
         if (Application->MainForm() == &form_)
@@ -107,6 +177,8 @@ private:
     bool shownBefore_ = false;
     bool placing_ = false;
     bool framed_ = false;
+    bool activatedBefore_ = false;
+    bool oneSize_ = false; // the window manager cannot keep the border fixed on a maximisable window
     AnnouncementWidget* announcement_ = nullptr;
 };
 
@@ -167,14 +239,7 @@ void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
 
 void TForm::ApplyClientSize()
 {
-    QWidget& window = *Handle();
-    if (borderStyle_ == TFormBorderStyle::bsSizeable) {
-        window.setMinimumSize(0, 0);
-        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window.resize(clientWidth_, clientHeight_);
-    } else {
-        window.setFixedSize(clientWidth_, clientHeight_);
-    }
+    HandleAs<FormWidget>().ApplyClientSize();
 }
 
 void TForm::BoundsChanged()

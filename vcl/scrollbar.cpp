@@ -109,13 +109,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override
     {
         // Qt reports the wheel in eighths of a degree; a notch is 15 degrees, 120 of them.
+        // Summed in a wider type: a device may report any int, and the part of a notch left over
+        // from before must not push it past the int's end.
         const QPoint delta = event->angleDelta();
-        wheelTurn_ += delta.y() != 0 ? delta.y() : delta.x();
-        const int notches = wheelTurn_ / 120;
-        wheelTurn_ %= 120;
+        const long long turn = wheelTurn_ + static_cast<long long>(delta.y() != 0 ? delta.y() : delta.x());
+        const long long notches = turn / 120;
+        wheelTurn_ = static_cast<int>(turn % 120);
         event->accept();
         if (notches != 0)
-            bar_.RequestPosition(bar_.Position() - static_cast<long long>(notches) * bar_.SmallChange());
+            bar_.RequestPosition(bar_.Position() - notches * bar_.SmallChange());
     }
 
 private:
