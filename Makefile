@@ -6,6 +6,7 @@
 # make lint   clang-tidy with .clang-tidy over vcl/, controller/ and window/
 # make bench  build, then run the benchmarks under Xvfb (not part of make test)
 # make install  build, then install under PREFIX (default /usr/local), inside DESTDIR if given
+# make uninstall  remove what make install put under the same PREFIX and DESTDIR
 # make package  build, then make a Debian package build/tavrelo-test_<version>_<arch>.deb
 BUILD := build
 BUILD_TYPE ?= RelWithDebInfo
@@ -35,7 +36,7 @@ FUZZ_OPTIONS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -D
 # configure configures again, and an unchanged make leaves cmake alone.
 remember = @mkdir -p $(1) && echo '$(2)' | cmp -s - $(1)/options || echo '$(2)' >$(1)/options
 
-.PHONY: all deps build run test check fuzz fuzz-deps lint lint-deps bench install package clean FORCE
+.PHONY: all deps build run test check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE
 
 all: build
 
@@ -97,7 +98,10 @@ bench: build
 	bench/run $(BUILD)
 
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	scripts/install $(BUILD) "$(DESTDIR)" "$(PREFIX)"
+
+uninstall:
+	scripts/uninstall $(BUILD) "$(DESTDIR)" "$(PREFIX)"
 
 package: build
 	@scripts/install-deps dpkg-dev file
