@@ -46,7 +46,7 @@ deps:
 $(BUILD)/options: FORCE
 	$(call remember,$(BUILD),$(BUILD_OPTIONS))
 
-# touch: cmake leaves an unchanged build.ninja as it was, older than the options.
+# touch: build.ninja ends newer than the options even if cmake had nothing to rewrite.
 $(BUILD)/build.ninja: $(BUILD)/options | deps
 	cmake -S . -B $(BUILD) -G Ninja $(BUILD_OPTIONS)
 	@touch $@
