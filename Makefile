@@ -1,4 +1,4 @@
-# make        build into build/
+# make        build into build/ (BUILD_TYPE, default RelWithDebInfo; WERROR=ON fails on any warning)
 # make run    build, then start the test bench
 # make test   build, then run every test (no display needed)
 # make check  every test again, built with ASan and UBSan, in build-check/
@@ -6,9 +6,12 @@
 # make lint   clang-tidy with .clang-tidy over vcl/, controller/ and window/
 # make bench  build, then run the benchmarks under Xvfb (not part of make test)
 # make install  build, then install under PREFIX (default /usr/local), inside DESTDIR if given
+# make uninstall  remove what make install put under the same PREFIX and DESTDIR
 # make package  build, then make a Debian package build/tavrelo-test_<version>_<arch>.deb
 BUILD := build
 BUILD_TYPE ?= RelWithDebInfo
+# ON in CI: a warning fails the build (the tree builds clean; Qt's headers are system headers).
+WERROR ?= OFF
 PREFIX ?= /usr/local
 CHECK := build-check
 FUZZ := build-fuzz
@@ -22,15 +25,31 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run test check fuzz fuzz-deps lint lint-deps bench install package clean
+# The cmake options of each build folder. Debug for make check: the sanitizers see the code as
+# written, and it compiles fastest.
+BUILD_OPTIONS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+CHECK_OPTIONS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+FUZZ_OPTIONS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVRELO_FUZZ=ON
+
+# A folder keeps the options it was configured with in its file `options`, rewritten only when
+# they change; its build.ninja depends on that file, so `make BUILD_TYPE=Debug` after a first
+# configure configures again, and an unchanged make leaves cmake alone.
+remember = @mkdir -p $(1) && echo '$(2)' | cmp -s - $(1)/options || echo '$(2)' >$(1)/options
+
+.PHONY: all deps build run test check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+$(BUILD)/options: FORCE
+	$(call remember,$(BUILD),$(BUILD_OPTIONS))
+
+# touch: build.ninja ends newer than the options even if cmake had nothing to rewrite.
+$(BUILD)/build.ninja: $(BUILD)/options | deps
+	cmake -S . -B $(BUILD) -G Ninja $(BUILD_OPTIONS)
+	@touch $@
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -41,9 +60,12 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
-# Debug: the sanitizers see the code as written, and it compiles fastest.
-$(CHECK)/build.ninja: | deps
-	cmake -S . -B $(CHECK) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+$(CHECK)/options: FORCE
+	$(call remember,$(CHECK),$(CHECK_OPTIONS))
+
+$(CHECK)/build.ninja: $(CHECK)/options | deps
+	cmake -S . -B $(CHECK) -G Ninja $(CHECK_OPTIONS)
+	@touch $@
 
 check: deps $(CHECK)/build.ninja
 	cmake --build $(CHECK)
@@ -53,8 +75,12 @@ check: deps $(CHECK)/build.ninja
 fuzz-deps: deps
 	@scripts/install-deps clang libclang-rt-14-dev
 
-$(FUZZ)/build.ninja: | fuzz-deps
-	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVRELO_FUZZ=ON
+$(FUZZ)/options: FORCE
+	$(call remember,$(FUZZ),$(FUZZ_OPTIONS))
+
+$(FUZZ)/build.ninja: $(FUZZ)/options | fuzz-deps
+	cmake -S . -B $(FUZZ) -G Ninja $(FUZZ_OPTIONS)
+	@touch $@
 
 fuzz: fuzz-deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) --target fuzz_reader
@@ -72,7 +98,10 @@ bench: build
 	bench/run $(BUILD)
 
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	scripts/install $(BUILD) "$(DESTDIR)" "$(PREFIX)"
+
+uninstall:
+	scripts/uninstall $(BUILD) "$(DESTDIR)" "$(PREFIX)"
 
 package: build
 	@scripts/install-deps dpkg-dev file

@@ -1,7 +1,8 @@
 // libFuzzer target: any text through the description parser, then through the reader into a
-// throwaway form that accepts every component the text names. EReadError (or another Exception)
-// is the expected answer to a bad text; a crash, a sanitizer report, any other exception, a hang,
-// or a component or widget left behind after the form is gone is a finding.
+// throwaway form that accepts every component the text names. EReadError is the expected answer
+// to a bad text; a crash, a sanitizer report, any other exception (a plain Exception too: it would
+// reach the operator without the line and property at fault), a hang, or a component or widget
+// left behind after the form is gone is a finding.
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
@@ -94,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TDfmObject description;
     try {
         description = ParseDfm(text, "fuzz.dfm");
-    } catch (const Exception&) {
+    } catch (const EReadError&) {
         return 0;
     } catch (const std::exception& e) {
-        Finding("the parser let an exception through", &e);
+        Finding("the parser let an exception other than EReadError through", &e);
     } catch (...) {
         Finding("the parser let a non-standard exception through");
     }
@@ -106,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* form = new TFuzzForm(Application, description);
     try {
         ReadFormText(*form, text, "fuzz.dfm");
-    } catch (const Exception&) {
+    } catch (const EReadError&) {
         // Refused: most texts end here.
     } catch (const std::exception& e) {
-        Finding("the reader let an exception through", &e);
+        Finding("the reader let an exception other than EReadError through", &e);
     } catch (...) {
         Finding("the reader let a non-standard exception through");
     }
