@@ -1,6 +1,8 @@
 # make        build into build/ (BUILD_TYPE, default RelWithDebInfo; WERROR=ON fails on any warning)
 # make run    build, then start the test bench
 # make test   build, then run every test (no display needed)
+# make scenarios  build, then run examples/*.scn with tavrelo-run: traces, timelines and a
+#             JUnit report in build/scenarios/
 # make check  every test again, built with ASan and UBSan, in build-check/
 # make fuzz   libFuzzer over the description parser and reader for FUZZ_SECONDS, in build-fuzz/
 # make lint   clang-tidy with .clang-tidy over vcl/, controller/ and window/
@@ -36,7 +38,7 @@ FUZZ_OPTIONS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -D
 # configure configures again, and an unchanged make leaves cmake alone.
 remember = @mkdir -p $(1) && echo '$(2)' | cmp -s - $(1)/options || echo '$(2)' >$(1)/options
 
-.PHONY: all deps build run test check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE
+.PHONY: all deps build run test scenarios check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE
 
 all: build
 
@@ -59,6 +61,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+
+scenarios: build
+	$(BUILD)/runner/tavrelo-run --out $(BUILD)/scenarios --junit $(BUILD)/scenarios/junit.xml examples/*.scn
 
 $(CHECK)/options: FORCE
 	$(call remember,$(CHECK),$(CHECK_OPTIONS))

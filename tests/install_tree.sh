@@ -1,7 +1,8 @@
 #!/bin/sh
-# The install tree, laid into a temporary prefix, has everything a desktop needs: the program,
-# a desktop entry and AppStream metadata that their validators accept, the entry's icon in
-# every size of the theme, the manual page, and one application id and version throughout.
+# The install tree, laid into a temporary prefix, has everything a desktop needs: the program and
+# the scenario runner, a desktop entry and AppStream metadata that their validators accept, the
+# entry's icon in every size of the theme, the manual pages, and one application id and version
+# throughout.
 # Usage: install_tree.sh BUILD_DIR APP_ID VERSION
 set -u
 build=$1 id=$2 version=$3
@@ -14,12 +15,14 @@ cd "$prefix" || exit 1
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-for file in share/man/man1/tavrelo-test.1.gz share/doc/tavrelo-test/copyright \
+for file in share/man/man1/tavrelo-test.1.gz share/man/man1/tavrelo-run.1.gz share/doc/tavrelo-test/copyright \
     share/doc/tavrelo-test/changelog.gz "$desktop" "$metainfo"; do
     [ -f "$file" ] || fail "$file is not installed"
 done
-[ -x bin/tavrelo-test ] || fail "bin/tavrelo-test is not installed"
-gzip -t share/man/man1/tavrelo-test.1.gz share/doc/tavrelo-test/changelog.gz || fail "a compressed file is broken"
+for program in tavrelo-test tavrelo-run; do
+    [ -x bin/$program ] || fail "bin/$program is not installed"
+done
+gzip -t share/man/man1/*.1.gz share/doc/tavrelo-test/changelog.gz || fail "a compressed file is broken"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "$metainfo" >validate.out || { cat validate.out; fail "appstreamcli rejects $metainfo"; }
@@ -47,5 +50,7 @@ done
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, the project is $version"
 gzip -dc share/doc/tavrelo-test/changelog.gz | head -n 1 | grep -q "^tavrelo-test ($version)" || fail "the changelog's newest entry is not $version"
-gzip -dc share/man/man1/tavrelo-test.1.gz | grep -q '^\.TH .*"Tavrelo Test '"$version"'"' || fail "the manual page is not of $version"
+for page in share/man/man1/*.1.gz; do
+    gzip -dc "$page" | grep -q '^\.TH .*"Tavrelo Test '"$version"'"' || fail "$page is not of $version"
+done
 echo "ok"
