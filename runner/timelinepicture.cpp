@@ -5,10 +5,11 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <span>
+
+#include "runner/timelinecolumns.h"
 
 namespace {
 
@@ -82,48 +83,6 @@ double IrY(int value)
     return irBottom - (irBottom - irTop) * std::clamp(value, 0, irMax) / double(irMax);
 }
 
-// Virtual milliseconds to the picture's x, over the whole run.
-class TScale {
-public:
-    explicit TScale(std::int64_t span) : span_(span) {}
-
-    std::int64_t Span() const { return span_; }
-    double X(std::int64_t ms) const
-    {
-        return plotLeft + (plotRight - plotLeft) * double(std::clamp<std::int64_t>(ms, 0, span_)) / double(span_);
-    }
-    // The column a moment falls in: whatever falls in one column is drawn as one.
-    int Column(std::int64_t ms) const { return int(std::lround(X(ms))); }
-
-private:
-    std::int64_t span_;
-};
-
-// A value standing over whole columns, from x0 up to x1.
-struct TStretch {
-    int x0;
-    int x1;
-    int value;
-};
-
-// The steps as stretches at least a column wide: a value that stands for less than a column gives
-// way to the next one there, so a run gives at most one stretch per column, however long it is.
-std::vector<TStretch> Stretches(const TSteps& steps, const TScale& scale)
-{
-    std::vector<TStretch> stretches;
-    for (const TSteps::TStep& step : steps.Steps()) {
-        const int x = scale.Column(step.ms);
-        if (!stretches.empty() && stretches.back().x0 == x)
-            stretches.pop_back();
-        if (!stretches.empty() && stretches.back().value == step.value)
-            continue;
-        stretches.push_back({x, 0, step.value});
-    }
-    for (std::size_t i = 0; i < stretches.size(); ++i)
-        stretches[i].x1 = i + 1 < stretches.size() ? stretches[i + 1].x0 : plotRight;
-    return stretches;
-}
-
 // Writes the text centred in the box if it fits, shortened if at least a few letters do.
 void Label(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour)
 {
@@ -178,7 +137,7 @@ struct TBandLabel {
 // A strip of stretches, each filled and labelled as look(value, its index) says. Stretches of one
 // colour are filled as one shape, so a long run of alternating values costs a few shapes.
 template <class Look>
-void PaintBand(QPainter& painter, const TRow& row, const TSteps& steps, const TScale& scale, Look look,
+void PaintBand(QPainter& painter, const TRow& row, const TSteps& steps, const TTimeScale& scale, Look look,
                std::vector<TBandLabel>& labels)
 {
     std::map<QRgb, QPainterPath> fills;
@@ -200,27 +159,9 @@ void PaintBand(QPainter& painter, const TRow& row, const TSteps& steps, const TS
 // The IR reading as a step line. Each column draws what happened in it as one vertical stroke
 // from its lowest to its highest value, so a reading that changes every second for a day still
 // makes one line of a few thousand points.
-QPainterPath IrLine(const TSteps& ir, const TScale& scale)
+QPainterPath IrLine(const TSteps& ir, const TTimeScale& scale)
 {
-    struct TColumn {
-        int x;
-        int low;
-        int high;
-        int last;
-    };
-    std::vector<TColumn> columns;
-    for (const TSteps::TStep& step : ir.Steps()) {
-        const int x = scale.Column(step.ms);
-        if (!columns.empty() && columns.back().x == x) {
-            TColumn& column = columns.back();
-            column.low = std::min(column.low, step.value);
-            column.high = std::max(column.high, step.value);
-            column.last = step.value;
-            continue;
-        }
-        const int before = columns.empty() ? step.value : columns.back().last;
-        columns.push_back({x, std::min(before, step.value), std::max(before, step.value), step.value});
-    }
+    const std::vector<TColumnRange> columns = ColumnRanges(ir, scale);
     QPainterPath line;
     if (columns.empty())
         return line;
@@ -229,7 +170,7 @@ QPainterPath IrLine(const TSteps& ir, const TScale& scale)
             line.lineTo(x, y);
     };
     line.moveTo(columns.front().x, IrY(columns.front().last));
-    for (const TColumn& column : columns) {
+    for (const TColumnRange& column : columns) {
         to(column.x, line.currentPosition().y());
         to(column.x, IrY(column.low));
         to(column.x, IrY(column.high));
@@ -309,7 +250,7 @@ void PaintRowNames(QPainter& painter)
     name(axisTop + 14, QStringLiteral("Time"));
 }
 
-void PaintIr(QPainter& painter, const TSteps& ir, const TScale& scale)
+void PaintIr(QPainter& painter, const TSteps& ir, const TTimeScale& scale)
 {
     const double width = plotRight - plotLeft;
     // Below the threshold Collision Avoid fires: shaded in its colour, the threshold dashed.
@@ -349,7 +290,7 @@ void PaintIr(QPainter& painter, const TSteps& ir, const TScale& scale)
     }
 }
 
-void PaintAxis(QPainter& painter, const TScale& scale)
+void PaintAxis(QPainter& painter, const TTimeScale& scale)
 {
     painter.setPen(QPen(QColor(ink), 1));
     painter.drawLine(QLineF(plotLeft, axisTop, plotRight, axisTop));
@@ -365,7 +306,7 @@ void PaintAxis(QPainter& painter, const TScale& scale)
 // A red line across every row at each failed step, labelled with its line in the scenario file.
 // Failures in one column share a line and a label; labels that find no room on either level above
 // the rows are left out, the line stays. All lines are one shape, and all their markers another.
-void PaintFailures(QPainter& painter, std::vector<TFailureMark> failures, const TScale& scale)
+void PaintFailures(QPainter& painter, std::vector<TFailureMark> failures, const TTimeScale& scale)
 {
     std::stable_sort(failures.begin(), failures.end(),
                      [](const TFailureMark& a, const TFailureMark& b) { return a.ms < b.ms; });
@@ -434,7 +375,7 @@ void PaintEnd(QPainter& painter, const TTimelineRecord& record)
 
 void PaintTimeline(QPainter& painter, const TTimelineRecord& record, const std::string& title)
 {
-    const TScale scale(std::max<std::int64_t>(record.latest, 1'000));
+    const TTimeScale scale(std::max<std::int64_t>(record.latest, 1'000), plotLeft, plotRight);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, 0, TimelineWidth, TimelineHeight), Qt::white);
     PaintTitle(painter, record, title);
