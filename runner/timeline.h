@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "runner/timelinerecord.h"
+
 // What the window showed after one arbiter pass.
 struct TTimelinePass {
     std::int64_t ms = 0; // virtual time
@@ -36,4 +38,7 @@ public:
     // Writes the picture to both files under the title. An empty answer when both were written,
     // otherwise what went wrong, naming the file.
     std::string Write(const std::string& svgPath, const std::string& pngPath, const std::string& title) const;
+
+private:
+    TTimelineRecord record_;
 };
