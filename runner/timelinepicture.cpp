@@ -200,21 +200,15 @@ std::int64_t TickStep(std::int64_t span)
                 return days * times;
 }
 
-// A tick's time in the step's unit: seconds while the steps are shorter than a minute, then hours
-// and minutes.
-QString TimeLabel(std::int64_t ms, std::int64_t step)
+// A tick's time in seconds, the unit of the whole axis, with decimals only where needed.
+QString TimeLabel(std::int64_t ms)
 {
-    if (step < 1'000)
-        return QString::number(ms / 1000.0) + QStringLiteral(" s");
-    if (step < 60'000)
-        return QString::number(ms / 1'000) + QStringLiteral(" s");
-    const std::int64_t hours = ms / 3'600'000;
-    const std::int64_t minutes = ms / 60'000 % 60;
-    if (step >= 3'600'000 || (hours > 0 && minutes == 0))
-        return QString::number(hours) + QStringLiteral(" h");
-    if (hours == 0)
-        return QString::number(minutes) + QStringLiteral(" min");
-    return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+    if (ms % 1000 == 0)
+        return QString::number(ms / 1000) + QStringLiteral(" s");
+    QString seconds = QString::number(ms / 1000.0, 'f', 3);
+    while (seconds.endsWith('0'))
+        seconds.chop(1);
+    return seconds + QStringLiteral(" s");
 }
 
 void PaintTitle(QPainter& painter, const TTimelineRecord& record, const std::string& title)
@@ -299,7 +293,7 @@ void PaintAxis(QPainter& painter, const TTimeScale& scale)
     for (std::int64_t ms = 0; ms <= scale.Span(); ms += step) {
         const double x = scale.X(ms);
         painter.drawLine(QLineF(x, axisTop, x, axisTop + 5));
-        painter.drawText(QRectF(x - 50, axisTop + 6, 100, 16), Qt::AlignHCenter | Qt::AlignTop, TimeLabel(ms, step));
+        painter.drawText(QRectF(x - 50, axisTop + 6, 100, 16), Qt::AlignHCenter | Qt::AlignTop, TimeLabel(ms));
     }
 }
 
