@@ -1,7 +1,9 @@
 // What the scenario runner adds to a tick: the window's own tick handler called directly (the
 // handler, the pass, the time display), against a tick the runner delivers on its virtual clock
 // and records in the trace and the timeline. Microseconds per tick, median of batches, side by
-// side; then a day and ten days of ticks with every output, in seconds.
+// side: a runner's tick is the difference between a run of twice the ticks and one of the ticks,
+// so what a run costs once (opening the window, drawing the pictures) cancels out. Then a day
+// and ten days of ticks with every output, in seconds.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -73,11 +75,11 @@ int main(int, char**)
     Application->Initialize();
     QTemporaryDir folder;
     const std::string path = folder.path().toStdString();
-    constexpr int ticks = 20000; // a batch: enough that opening the window is lost in it
+    constexpr int ticks = 20000;
     const double handler = HandlerMicroseconds(ticks);
     std::vector<double> runner;
     for (int b = 0; b < batches; ++b)
-        runner.push_back(RunSeconds(ticks, path) * 1e6 / ticks);
+        runner.push_back((RunSeconds(2 * ticks, path) - RunSeconds(ticks, path)) * 1e6 / ticks);
     const double perTick = Median(runner);
     std::printf("handler %.2f\n", handler);
     std::printf("runner %.2f\n", perTick);

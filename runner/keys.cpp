@@ -45,14 +45,21 @@ std::string Alternatives(const Names& names, const char* last = nullptr)
     return text;
 }
 
+// The names `name` gives the entries of one of the window's tables, in its order; an entry it
+// gives none is left out.
+template <class Table, class Name>
+std::vector<const char*> NamesOf(const Table& table, Name name)
+{
+    std::vector<const char*> names;
+    for (const auto& entry : table)
+        if (const char* named = name(entry))
+            names.push_back(named);
+    return names;
+}
+
 const std::vector<const char*>& BoxCaptions()
 {
-    static const std::vector<const char*> captions = [] {
-        std::vector<const char*> boxes;
-        for (const TActionBox& box : ActionBoxes)
-            boxes.push_back(box.caption);
-        return boxes;
-    }();
+    static const std::vector<const char*> captions = NamesOf(ActionBoxes, [](const TActionBox& box) { return box.caption; });
     return captions;
 }
 
@@ -117,24 +124,14 @@ int Checked(std::string_view text)
 
 const std::vector<const char*>& BehaviourNames()
 {
-    static const std::vector<const char*> names = [] {
-        std::vector<const char*> behaviours;
-        for (const TActionBox& box : ActionBoxes)
-            if (box.behaviour)
-                behaviours.push_back(box.caption);
-        return behaviours;
-    }();
+    static const std::vector<const char*> names =
+        NamesOf(ActionBoxes, [](const TActionBox& box) { return box.behaviour ? box.caption : nullptr; });
     return names;
 }
 
 const std::vector<const char*>& LampNames()
 {
-    static const std::vector<const char*> names = [] {
-        std::vector<const char*> lamps;
-        for (const TMotorLamp& lamp : MotorLamps)
-            lamps.push_back(lamp.name);
-        return lamps;
-    }();
+    static const std::vector<const char*> names = NamesOf(MotorLamps, [](const TMotorLamp& lamp) { return lamp.name; });
     return names;
 }
 
