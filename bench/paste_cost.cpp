@@ -21,7 +21,8 @@ double MillisecondsFor(QWidget* widget, int key, Qt::KeyboardModifiers modifiers
 {
     QElapsedTimer clock;
     clock.start();
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString());
+    QKeyEvent press(QEvent::KeyPress, key, modifiers,
+                    key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString());
     QApplication::sendEvent(widget, &press);
     QApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;

@@ -70,8 +70,8 @@ std::unique_ptr<QWidget> MakePlainWindow()
     }
     Label(w, "Actions", 272, 16, true);
     Label(w, "Outputs", 480, 16, true);
-    for (QRect place : {QRect(480, 64, 25, 17), QRect(480, 80, 25, 17), QRect(456, 80, 25, 17),
-                        QRect(504, 80, 25, 17), QRect(480, 96, 25, 17)}) {
+    for (QRect place : {QRect(480, 64, 25, 17), QRect(480, 80, 25, 17), QRect(456, 80, 25, 17), QRect(504, 80, 25, 17),
+                        QRect(480, 96, 25, 17)}) {
         auto* lamp = new Lamp(w);
         lamp->setGeometry(place);
         lamp->color = place.top() == 64 ? Qt::red : Qt::black; // Forward lit, as at start
@@ -106,7 +106,8 @@ std::unique_ptr<QWidget> MakePlainWindow()
         y += 24;
     }
     const std::pair<const char*, std::array<const char*, 4>> groups[] = {
-        {"Speaker", {"Low Tone", "High Tone", "High Beep", "Off"}}, {"Red LED", {"Fast Flash", "Slow Flash", "On", "Off"}}};
+        {"Speaker", {"Low Tone", "High Tone", "High Beep", "Off"}},
+        {"Red LED", {"Fast Flash", "Slow Flash", "On", "Off"}}};
     y = 152;
     for (const auto& [title, items] : groups) {
         auto* group = new QGroupBox(QString::fromLatin1(title), w);

@@ -1,8 +1,8 @@
 // Start-up of the same window written directly in Qt. With "--idle SECONDS" it stays up that
 // long instead, for the idle-load comparison.
 #include <QTimer>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "first_paint.h"
 #include "plain_window.h"

@@ -27,8 +27,7 @@ namespace {
 // under the names the seeds use.
 class TFuzzForm : public TForm {
 public:
-    TFuzzForm(TComponent* owner, const TDfmObject& description)
-        : TForm(owner), className_(description.className)
+    TFuzzForm(TComponent* owner, const TDfmObject& description) : TForm(owner), className_(description.className)
     {
         std::set<std::string> names;
         for (const TDfmObject& child : description.children)

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct TJUnitCase {
-    std::string name;      // the scenario's name
-    std::string classname; // the file's folder as written, "." for none
-    std::string file;      // the file's path as written
-    double seconds = 0;    // wall time
+    std::string name;                  // the scenario's name
+    std::string classname;             // the file's folder as written, "." for none
+    std::string file;                  // the file's path as written
+    double seconds = 0;                // wall time
     std::vector<std::string> failures; // "file:line: ..."; the first is the failure's message
     std::string error;                 // why the file did not load
 };

@@ -16,9 +16,9 @@ struct NamedKey {
 };
 
 constexpr std::array keyNames{
-    NamedKey{"ir", TKey::Ir},           NamedKey{"bumper", TKey::Bumper},       NamedKey{"battery", TKey::Battery},
-    NamedKey{"time", TKey::Time},       NamedKey{"behaviour", TKey::Behaviour}, NamedKey{"behavior", TKey::Behaviour},
-    NamedKey{"motor", TKey::Motor},     NamedKey{"checked", TKey::Checked},     NamedKey{"button", TKey::Button},
+    NamedKey{"ir", TKey::Ir},       NamedKey{"bumper", TKey::Bumper},       NamedKey{"battery", TKey::Battery},
+    NamedKey{"time", TKey::Time},   NamedKey{"behaviour", TKey::Behaviour}, NamedKey{"behavior", TKey::Behaviour},
+    NamedKey{"motor", TKey::Motor}, NamedKey{"checked", TKey::Checked},     NamedKey{"button", TKey::Button},
 };
 
 constexpr const char* buttonCaptions[] = {"Stop", "Go"};
@@ -59,7 +59,8 @@ std::vector<const char*> NamesOf(const Table& table, Name name)
 
 const std::vector<const char*>& BoxCaptions()
 {
-    static const std::vector<const char*> captions = NamesOf(ActionBoxes, [](const TActionBox& box) { return box.caption; });
+    static const std::vector<const char*> captions =
+        NamesOf(ActionBoxes, [](const TActionBox& box) { return box.caption; });
     return captions;
 }
 

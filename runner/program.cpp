@@ -130,7 +130,8 @@ private:
 
         TTrace trace;
         TTimeline timeline(Strings(BehaviourNames()), Strings(LampNames()));
-        const std::string stem = options_.out.empty() ? std::string() : (fs::path(options_.out) / StemOf(file)).string();
+        const std::string stem =
+            options_.out.empty() ? std::string() : (fs::path(options_.out) / StemOf(file)).string();
         if (!stem.empty())
             OutputProblem(trace.Open(stem + ".csv"));
         const TRunResult result = RunScenario(scenario, run_, [&](const TPass& pass) {
@@ -152,7 +153,8 @@ private:
 
         if (result.failures.empty()) {
             ++passed_;
-            std::printf("PASS %s (%d passes, %s s virtual)\n", scenario.name.c_str(), result.passes, SecondsText(result.ms).c_str());
+            std::printf("PASS %s (%d passes, %s s virtual)\n", scenario.name.c_str(), result.passes,
+                        SecondsText(result.ms).c_str());
         } else {
             ++failed_;
             status_ = std::max(status_, aStepFailed);

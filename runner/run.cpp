@@ -4,8 +4,12 @@ namespace {
 
 class ScenarioRun {
 public:
-    ScenarioRun(const TScenario& scenario, const TRunOptions& options, const std::function<void(const TPass&)>& observer)
-        : scenario_(scenario), options_(options), observer_(observer), bench_(options.shown, options.speed)
+    ScenarioRun(const TScenario& scenario, const TRunOptions& options,
+                const std::function<void(const TPass&)>& observer)
+        : scenario_(scenario),
+          options_(options),
+          observer_(observer),
+          bench_(options.shown, options.speed)
     {
         bench_.OnPass = [this](TPassCause cause) { Passed(cause); };
     }
@@ -73,7 +77,7 @@ private:
         for (const TCondition& condition : step.conditions)
             if (bench_.Value(condition.key) != condition.value)
                 mismatches += (mismatches.empty() ? "" : "; ") + std::string("expected ") + SettingText(condition) +
-                              ", got " + Shown(condition.key);
+                    ", got " + Shown(condition.key);
         if (mismatches.empty())
             return true;
         Fail(step.line, mismatches);
@@ -138,9 +142,10 @@ private:
     {
         const TBenchState state = bench_.State();
         const std::string at = "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
-                               " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
-                               " time=" + IntToStr(state.time);
-        result_.failures.push_back({line, state.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + at + ")"});
+            " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
+            " time=" + IntToStr(state.time);
+        result_.failures.push_back(
+            {line, state.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + at + ")"});
     }
 
     void Passed(TPassCause cause)
@@ -170,7 +175,8 @@ private:
 
 } // namespace
 
-TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options, const std::function<void(const TPass&)>& observer)
+TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
+                       const std::function<void(const TPass&)>& observer)
 {
     return ScenarioRun(scenario, options, observer).Run();
 }

@@ -23,10 +23,10 @@ struct TRunOptions {
 
 // One arbiter pass as the run records it.
 struct TPass {
-    int number = 0;          // from 0, the window's opening pass
-    const char* cause = "";  // start, set, tick or replay
-    int line = 0;            // the scenario line that caused it; 0 for ticks and the start
-    TBenchState state;       // after the pass
+    int number = 0;         // from 0, the window's opening pass
+    const char* cause = ""; // start, set, tick or replay
+    int line = 0;           // the scenario line that caused it; 0 for ticks and the start
+    TBenchState state;      // after the pass
 };
 
 struct TFailure {
@@ -37,9 +37,9 @@ struct TFailure {
 
 struct TRunResult {
     std::vector<TFailure> failures;
-    int passes = 0;       // the opening pass included
-    std::int64_t ms = 0;  // virtual time at the end
-    bool closed = false;  // shown, the window was closed before the run ended
+    int passes = 0;      // the opening pass included
+    std::int64_t ms = 0; // virtual time at the end
+    bool closed = false; // shown, the window was closed before the run ended
 };
 
 TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,

@@ -137,7 +137,8 @@ private:
     void WaitUntil(const std::vector<Word>& words)
     {
         size_t within = 1;
-        while (within < words.size() && !(words[within].equals == std::string::npos && SameText(words[within].text, "within")))
+        while (within < words.size() &&
+               !(words[within].equals == std::string::npos && SameText(words[within].text, "within")))
             ++within;
         if (within == words.size())
             Fail("wait-until needs 'within' and a duration after its conditions");
@@ -182,7 +183,8 @@ private:
         const std::string_view value = text.substr(word.equals + 1);
         const std::optional<TKey> key = FindKey(name);
         if (!key)
-            Fail("unknown key '" + std::string(name) + "': the keys are ir, bumper, battery, time, behaviour, motor, checked and button");
+            Fail("unknown key '" + std::string(name) +
+                 "': the keys are ir, bumper, battery, time, behaviour, motor, checked and button");
         try {
             return {*key, ParseValue(*key, value)};
         } catch (const Exception& e) {

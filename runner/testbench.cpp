@@ -119,7 +119,8 @@ void TTestBench::AdvanceTo(std::int64_t ms)
 {
     startedAt_ = clock_.Now();
     startedAtReal_ = std::chrono::steady_clock::now();
-    for (std::optional<std::int64_t> tick = clock_.NextTick(); tick && *tick <= ms && !Closed(); tick = clock_.NextTick()) {
+    for (std::optional<std::int64_t> tick = clock_.NextTick(); tick && *tick <= ms && !Closed();
+         tick = clock_.NextTick()) {
         Pace(*tick);
         for (int ticks = clock_.AdvanceTo(*tick); ticks > 0; --ticks)
             Passed(TPassCause::Tick);
@@ -133,7 +134,8 @@ void TTestBench::Pace(std::int64_t ms)
     if (!shown_)
         return;
     using namespace std::chrono;
-    const auto due = startedAtReal_ + duration_cast<steady_clock::duration>(duration<double, std::milli>((ms - startedAt_) / speed_));
+    const auto due = startedAtReal_ +
+        duration_cast<steady_clock::duration>(duration<double, std::milli>((ms - startedAt_) / speed_));
     while (!Closed()) {
         const auto left = duration_cast<milliseconds>(due - steady_clock::now()).count();
         if (left <= 0)

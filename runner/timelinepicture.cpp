@@ -186,9 +186,9 @@ QPainterPath IrLine(const TSteps& ir, const TTimeScale& scale)
 std::int64_t TickStep(std::int64_t span)
 {
     constexpr std::int64_t steps[] = {
-        100,       200,       500,        1'000,      2'000,      5'000,     10'000, 20'000, 30'000,
-        60'000,    120'000,   300'000,    600'000,    1'200'000,  1'800'000,
-        3'600'000, 7'200'000, 10'800'000, 21'600'000, 43'200'000, 86'400'000,
+        100,       200,       500,       1'000,      2'000,      5'000,      10'000,
+        20'000,    30'000,    60'000,    120'000,    300'000,    600'000,    1'200'000,
+        1'800'000, 3'600'000, 7'200'000, 10'800'000, 21'600'000, 43'200'000, 86'400'000,
     };
     const std::int64_t most = (plotRight - plotLeft) / tickSpacing;
     for (std::int64_t step : steps)
@@ -234,7 +234,8 @@ void PaintRowNames(QPainter& painter)
     painter.setFont(Font(12, true));
     painter.setPen(QColor(ink));
     const auto name = [&painter](double middle, const QString& text) {
-        painter.drawText(QRectF(labelLeft, middle - 10, plotLeft - labelLeft, 20), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.drawText(QRectF(labelLeft, middle - 10, plotLeft - labelLeft, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
     };
     name((irTop + irBottom) / 2.0, QStringLiteral("IR"));
     name(RowMiddle(bumperRow), QStringLiteral("Bumper"));
@@ -248,7 +249,8 @@ void PaintIr(QPainter& painter, const TSteps& ir, const TTimeScale& scale)
 {
     const double width = plotRight - plotLeft;
     // Below the threshold Collision Avoid fires: shaded in its colour, the threshold dashed.
-    painter.fillRect(QRectF(plotLeft, IrY(irThreshold), width, irBottom - IrY(irThreshold)), QColor(belowThresholdFill));
+    painter.fillRect(QRectF(plotLeft, IrY(irThreshold), width, irBottom - IrY(irThreshold)),
+                     QColor(belowThresholdFill));
     const std::int64_t step = TickStep(scale.Span());
     painter.setPen(QPen(QColor(gridInk), 1));
     for (std::int64_t ms = step; ms < scale.Span(); ms += step)
@@ -318,7 +320,8 @@ void PaintFailures(QPainter& painter, std::vector<TFailureMark> failures, const 
 
         lines.moveTo(x, markerTop);
         lines.lineTo(x, axisTop);
-        markers.addPolygon(QPolygonF({QPointF(x - 5, markerTop - 6), QPointF(x + 5, markerTop - 6), QPointF(x, markerTop + 1)}));
+        markers.addPolygon(
+            QPolygonF({QPointF(x - 5, markerTop - 6), QPointF(x + 5, markerTop - 6), QPointF(x, markerTop + 1)}));
 
         QString text = QStringLiteral("line %1").arg(failures[first].line);
         if (next - first > 1)
@@ -380,12 +383,15 @@ void PaintTimeline(QPainter& painter, const TTimelineRecord& record, const std::
     PaintBand(
         painter, bumperRow, record.bumper, scale,
         [](int on, std::size_t) {
-            return on ? TLook{QColor(bumperOnFill), QStringLiteral("on")} : TLook{QColor(Qt::white), QStringLiteral("off")};
+            return on ? TLook{QColor(bumperOnFill), QStringLiteral("on")}
+                      : TLook{QColor(Qt::white), QStringLiteral("off")};
         },
         labels);
     PaintBand(
         painter, batteryRow, record.battery, scale,
-        [](int battery, std::size_t index) { return TLook{QColor(batteryFills[index % 2]), QString::number(battery)}; },
+        [](int battery, std::size_t index) {
+            return TLook{QColor(batteryFills[index % 2]), QString::number(battery)};
+        },
         labels);
     PaintBand(
         painter, behaviourRow, record.behaviour, scale,

@@ -2,8 +2,8 @@
 // Helpers for the layer's tests: a form that publishes every component its description names,
 // handlers that record what they see, and the places on a widget where an operator clicks.
 #include <QRect>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ public:
     // Recorded by the handlers.
     QStringList calls;
     int changes = 0;
-    int positionSeen = 0;  // what Changing read from its up-down
+    int positionSeen = 0;    // what Changing read from its up-down
     bool allowChange = true; // what Changing leaves in AllowChange
 
     std::map<std::string, TComponent*> fields;

@@ -47,8 +47,9 @@ QString Lamp(TShape* lamp)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(lamp->Handle());
     QAccessibleTextInterface* shown = accessible->textInterface();
-    return QStringLiteral("%1 %2 [%3]").arg(accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
-                                         shown->text(0, shown->characterCount()));
+    return QStringLiteral("%1 %2 [%3]")
+        .arg(accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
+             shown->text(0, shown->characterCount()));
 }
 
 QAccessibleInterface* Accessible(TControl* control)
@@ -128,15 +129,21 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("labelledBy");
-        QTest::newRow("IR bar") << "IR_Scroller" << "IR Ranger Data" << QStringList{"IR Ranger Data:", "xx"};
-        QTest::newRow("bumper bar") << "BumperScroller" << "Bumper Switch" << QStringList{"Bumper Switch"};
-        QTest::newRow("battery edit") << "G_BattVolt_Data_Edit" << "Battery Voltage (volts x 10)"
-                                      << QStringList{"Battery Voltage (volts x 10)"};
-        QTest::newRow("battery up-down") << "G_BattVolt_Data_UpDown" << "Battery Voltage (volts x 10)"
+        QTest::newRow("IR bar") << "IR_Scroller"
+                                << "IR Ranger Data" << QStringList{"IR Ranger Data:", "xx"};
+        QTest::newRow("bumper bar") << "BumperScroller"
+                                    << "Bumper Switch" << QStringList{"Bumper Switch"};
+        QTest::newRow("battery edit") << "G_BattVolt_Data_Edit"
+                                      << "Battery Voltage (volts x 10)" << QStringList{"Battery Voltage (volts x 10)"};
+        QTest::newRow("battery up-down") << "G_BattVolt_Data_UpDown"
+                                         << "Battery Voltage (volts x 10)"
                                          << QStringList{"Battery Voltage (volts x 10)"};
-        QTest::newRow("time edit") << "G_Time_Data_Edit" << "Timer" << QStringList{"Timer"};
-        QTest::newRow("a box names itself") << "Action_Wander_Check" << "Wander" << QStringList{};
-        QTest::newRow("the button names itself") << "Button1" << "Stop" << QStringList{};
+        QTest::newRow("time edit") << "G_Time_Data_Edit"
+                                   << "Timer" << QStringList{"Timer"};
+        QTest::newRow("a box names itself") << "Action_Wander_Check"
+                                            << "Wander" << QStringList{};
+        QTest::newRow("the button names itself") << "Button1"
+                                                 << "Stop" << QStringList{};
     }
 
     void inputsAreNamedByTheirLabels()
@@ -191,7 +198,8 @@ private slots:
         Form1->BumperScroller->SetPosition(0);
         Form1->IR_Scroller->SetPosition(200);
         Settle();
-        QCOMPARE(announcements, QStringList({"Motors Left, Collision Avoid", "Motors Reverse, Retreat", "Motors Forward, Wander"}));
+        QCOMPARE(announcements,
+                 QStringList({"Motors Left, Collision Avoid", "Motors Reverse, Retreat", "Motors Forward, Wander"}));
     }
 
     void aBurstOfChangesIsHeardWhenItSettles()

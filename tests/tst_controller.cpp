@@ -162,15 +162,32 @@ private slots:
         QTest::addColumn<QString>("wander");
         for (int bumper : {0, 2, -1}) { // only exactly 1 is "on"
             const QByteArray b = QByteArray::number(bumper);
-            QTest::newRow("IR 0, bumper " + b) << 0 << bumper << "Left" << "unchecked" << "checked" << "kept";
-            QTest::newRow("IR 89, bumper " + b) << 89 << bumper << "Left" << "unchecked" << "checked" << "kept";
-            QTest::newRow("IR 90, bumper " + b) << 90 << bumper << "Forward" << "unchecked" << "unchecked" << "checked";
-            QTest::newRow("IR 255, bumper " + b) << 255 << bumper << "Forward" << "unchecked" << "unchecked" << "checked";
+            QTest::newRow("IR 0, bumper " + b) << 0 << bumper << "Left"
+                                               << "unchecked"
+                                               << "checked"
+                                               << "kept";
+            QTest::newRow("IR 89, bumper " + b) << 89 << bumper << "Left"
+                                                << "unchecked"
+                                                << "checked"
+                                                << "kept";
+            QTest::newRow("IR 90, bumper " + b) << 90 << bumper << "Forward"
+                                                << "unchecked"
+                                                << "unchecked"
+                                                << "checked";
+            QTest::newRow("IR 255, bumper " + b) << 255 << bumper << "Forward"
+                                                 << "unchecked"
+                                                 << "unchecked"
+                                                 << "checked";
         }
-        QTest::newRow("IR -1 (signed), bumper 0") << -1 << 0 << "Left" << "unchecked" << "checked" << "kept";
+        QTest::newRow("IR -1 (signed), bumper 0") << -1 << 0 << "Left"
+                                                  << "unchecked"
+                                                  << "checked"
+                                                  << "kept";
         for (int ir : {0, 89, 90, 255})
-            QTest::newRow(QByteArray("IR ") + QByteArray::number(ir) + ", bumper 1")
-                << ir << 1 << "Reverse" << "checked" << "kept" << "kept";
+            QTest::newRow(QByteArray("IR ") + QByteArray::number(ir) + ", bumper 1") << ir << 1 << "Reverse"
+                                                                                     << "checked"
+                                                                                     << "kept"
+                                                                                     << "kept";
     }
 
     void arbitrationPicksTheWinner()
@@ -215,10 +232,14 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("boxes"); // Retreat, Collision Avoid, Wander
         QTest::addColumn<QString>("lamp");
-        QTest::newRow("1 IR to 50") << INPUT_IR << 50 << "-XX" << "Left";
-        QTest::newRow("2 bumper on") << INPUT_BUMPER << 1 << "XXX" << "Reverse";
-        QTest::newRow("3 IR to 200") << INPUT_IR << 200 << "XXX" << "Reverse"; // Collision Avoid stays checked
-        QTest::newRow("4 bumper off") << INPUT_BUMPER << 0 << "--X" << "Forward";
+        QTest::newRow("1 IR to 50") << INPUT_IR << 50 << "-XX"
+                                    << "Left";
+        QTest::newRow("2 bumper on") << INPUT_BUMPER << 1 << "XXX"
+                                     << "Reverse";
+        QTest::newRow("3 IR to 200") << INPUT_IR << 200 << "XXX"
+                                     << "Reverse"; // Collision Avoid stays checked
+        QTest::newRow("4 bumper off") << INPUT_BUMPER << 0 << "--X"
+                                      << "Forward";
     }
 
     void theSequenceLeavesAStaleCheckBehind()
@@ -242,7 +263,7 @@ private slots:
         }
         auto mark = [](TCheckBox* box) { return box->Checked() ? 'X' : '-'; };
         const QString shown = QString() + mark(Form1->Action_Retreat_Check) + mark(Form1->Action_CollAvoid_Check) +
-                              mark(Form1->Action_Wander_Check);
+            mark(Form1->Action_Wander_Check);
         QCOMPARE(shown, boxes);
         QCOMPARE(LitLamps(), lamp);
         QVERIFY(!Form1->Action_CallHelp_Check->Checked());

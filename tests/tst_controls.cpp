@@ -124,7 +124,10 @@ class TestControls : public QObject {
     std::unique_ptr<TTestForm> form;
 
     template <class T>
-    T* field(const char* name) { return form->Field<T>(name); }
+    T* field(const char* name)
+    {
+        return form->Field<T>(name);
+    }
 
 private slots:
     void initTestCase() { Application->Initialize(); }
@@ -367,19 +370,31 @@ private slots:
         QTest::addColumn<QString>("result"); // from "96"
         const int lowest = std::numeric_limits<int>::min();
         const int highest = std::numeric_limits<int>::max();
-        QTest::newRow("insert in the middle") << "insert" << 1 << 0 << "X" << "9X6";
-        QTest::newRow("insert past the end") << "insert" << 10 << 0 << "X" << "96X";
-        QTest::newRow("insert a million past the end") << "insert" << 1000000 << 0 << "X" << "96X";
-        QTest::newRow("insert at the highest offset") << "insert" << highest << 0 << "X" << "96X";
-        QTest::newRow("insert before the start") << "insert" << -5 << 0 << "X" << "X96";
+        QTest::newRow("insert in the middle") << "insert" << 1 << 0 << "X"
+                                              << "9X6";
+        QTest::newRow("insert past the end") << "insert" << 10 << 0 << "X"
+                                             << "96X";
+        QTest::newRow("insert a million past the end") << "insert" << 1000000 << 0 << "X"
+                                                       << "96X";
+        QTest::newRow("insert at the highest offset") << "insert" << highest << 0 << "X"
+                                                      << "96X";
+        QTest::newRow("insert before the start") << "insert" << -5 << 0 << "X"
+                                                 << "X96";
         QTest::newRow("insert beyond the limit") << "insert" << 0 << 0 << QString(40000, '7') << QString(32767, '7');
-        QTest::newRow("delete the first") << "delete" << 0 << 1 << "" << "6";
-        QTest::newRow("delete from before the start") << "delete" << -1 << 0 << "" << "96";
-        QTest::newRow("delete from before the start to the highest offset") << "delete" << -1 << highest << "" << "";
-        QTest::newRow("delete backwards") << "delete" << 2 << 0 << "" << "96";
-        QTest::newRow("replace the first") << "replace" << 0 << 1 << "1" << "16";
-        QTest::newRow("replace from the lowest to the highest offset") << "replace" << lowest << highest << "50" << "50";
-        QTest::newRow("replace backwards") << "replace" << 2 << 0 << "X" << "X";
+        QTest::newRow("delete the first") << "delete" << 0 << 1 << ""
+                                          << "6";
+        QTest::newRow("delete from before the start") << "delete" << -1 << 0 << ""
+                                                      << "96";
+        QTest::newRow("delete from before the start to the highest offset") << "delete" << -1 << highest << ""
+                                                                            << "";
+        QTest::newRow("delete backwards") << "delete" << 2 << 0 << ""
+                                          << "96";
+        QTest::newRow("replace the first") << "replace" << 0 << 1 << "1"
+                                           << "16";
+        QTest::newRow("replace from the lowest to the highest offset") << "replace" << lowest << highest << "50"
+                                                                       << "50";
+        QTest::newRow("replace backwards") << "replace" << 2 << 0 << "X"
+                                           << "X";
     }
 
     void assistiveTechnologyEditsTheTextWithinIt()

@@ -62,22 +62,32 @@ end
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "f.dfm:1: 'object' expected at the end of the text";
-        QTest::newRow("not an object") << "form F: TF\nend" << "f.dfm:1: 'object' expected, found ' '";
-        QTest::newRow("inherited") << "inherited F: TF\nend" << "f.dfm:1: 'inherited' objects are not supported";
-        QTest::newRow("no colon") << "object F TF\nend" << "f.dfm:1: F: ':' expected, found 'T'";
-        QTest::newRow("no class") << "object F: 5\nend" << "f.dfm:1: F: class name expected, found '5'";
-        QTest::newRow("no equals") << "object F: TF\n  Left 5\nend" << "f.dfm:2: F.Left: '=' expected, found '5'";
-        QTest::newRow("no value") << "object F: TF\n  Left = )\nend" << "f.dfm:2: F.Left: value expected, found ')'";
-        QTest::newRow("missing end") << "object F: TF\n  Left = 5\n" << "f.dfm:3: F: 'end' expected at the end of the text";
-        QTest::newRow("text after end") << "object F: TF\nend\nend" << "f.dfm:3: text after the last 'end'";
+        QTest::newRow("empty") << ""
+                               << "f.dfm:1: 'object' expected at the end of the text";
+        QTest::newRow("not an object") << "form F: TF\nend"
+                                       << "f.dfm:1: 'object' expected, found ' '";
+        QTest::newRow("inherited") << "inherited F: TF\nend"
+                                   << "f.dfm:1: 'inherited' objects are not supported";
+        QTest::newRow("no colon") << "object F TF\nend"
+                                  << "f.dfm:1: F: ':' expected, found 'T'";
+        QTest::newRow("no class") << "object F: 5\nend"
+                                  << "f.dfm:1: F: class name expected, found '5'";
+        QTest::newRow("no equals") << "object F: TF\n  Left 5\nend"
+                                   << "f.dfm:2: F.Left: '=' expected, found '5'";
+        QTest::newRow("no value") << "object F: TF\n  Left = )\nend"
+                                  << "f.dfm:2: F.Left: value expected, found ')'";
+        QTest::newRow("missing end") << "object F: TF\n  Left = 5\n"
+                                     << "f.dfm:3: F: 'end' expected at the end of the text";
+        QTest::newRow("text after end") << "object F: TF\nend\nend"
+                                        << "f.dfm:3: text after the last 'end'";
         QTest::newRow("unterminated string") << "object F: TF\n  Caption = 'abc\nend"
                                              << "f.dfm:2: F.Caption: unterminated string";
         QTest::newRow("dangling plus") << "object F: TF\n  Caption = 'a' +\nend"
                                        << "f.dfm:3: F.Caption: string expected after '+', found 'e'";
         QTest::newRow("number too big") << "object F: TF\n  Left = 99999999999999999999\nend"
                                         << "f.dfm:2: F.Left: number out of range";
-        QTest::newRow("float") << "object F: TF\n  Left = 1.5\nend" << "f.dfm:2: F.Left: unexpected '.' after a number";
+        QTest::newRow("float") << "object F: TF\n  Left = 1.5\nend"
+                               << "f.dfm:2: F.Left: unexpected '.' after a number";
         QTest::newRow("bad character code") << "object F: TF\n  Caption = #99999999\nend"
                                             << "f.dfm:2: F.Caption: character code out of range";
         QTest::newRow("unclosed set") << "object F: TF\n  Font.Style = [fsBold\nend"
@@ -86,12 +96,14 @@ end
                                         << "f.dfm:2: F.Items.Strings: string expected in a list, found '1'";
         QTest::newRow("unclosed list") << "object F: TF\n  Items.Strings = ('a'"
                                        << "f.dfm:2: F.Items.Strings: ')' expected at the end of the text";
-        QTest::newRow("binary data") << "object F: TF\n  Data = {0A0B}\nend" << "f.dfm:2: F.Data: binary data is not supported";
-        QTest::newRow("trailing dot") << "object F: TF\n  Font. = 1\nend" << "f.dfm:2: F.Font.: identifier expected after '.'";
+        QTest::newRow("binary data") << "object F: TF\n  Data = {0A0B}\nend"
+                                     << "f.dfm:2: F.Data: binary data is not supported";
+        QTest::newRow("trailing dot") << "object F: TF\n  Font. = 1\nend"
+                                      << "f.dfm:2: F.Font.: identifier expected after '.'";
         QTest::newRow("nested child error") << "object F: TF\n  object B: TButton\n    Left = ?\n  end\nend"
                                             << "f.dfm:3: B.Left: value expected, found '?'";
-        QTest::newRow("control character") << QString("object F: TF\n  \x01\nend")
-                                           << "f.dfm:2: F: property name expected, found character 1";
+        QTest::newRow("control character")
+            << QString("object F: TF\n  \x01\nend") << "f.dfm:2: F: property name expected, found character 1";
     }
 
     void reportsMalformedText()

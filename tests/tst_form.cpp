@@ -14,11 +14,11 @@
 #include "support.h"
 #include "vcl/button.h"
 #include "vcl/checkbox.h"
-#include "vcl/edit.h"
-#include "vcl/radiogroup.h"
 #include "vcl/dfm.h"
-#include "vcl/reader.h"
+#include "vcl/edit.h"
 #include "vcl/qt/placement.h"
+#include "vcl/radiogroup.h"
+#include "vcl/reader.h"
 #include "vcl/scrollbar.h"
 
 // Hands a widget a native event as the platform would.
@@ -120,7 +120,7 @@ end)");
         QCOMPARE(tabFrom(edit), button);              // the group has nothing selected
         QCOMPARE(tabFrom(button), check);
         QTest::mouseClick(items[1], Qt::LeftButton);
-        QCOMPARE(tabFrom(edit), items[1]);            // now the selected item is a stop
+        QCOMPARE(tabFrom(edit), items[1]); // now the selected item is a stop
         QCOMPARE(tabFrom(items[1]), button);
     }
 
@@ -162,7 +162,7 @@ end)");
         QVERIFY(ShowAndActivate(*form));
         QWidget* window = form->Handle();
         QCOMPARE(window->size(), QSize(613, 373));
-        QCOMPARE(window->minimumSize(), QSize(613, 373)); // the designed size is the least
+        QCOMPARE(window->minimumSize(), QSize(613, 373));                         // the designed size is the least
         QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); // and there is no most
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
         QCOMPARE(form->PixelsPerInch(), 96);
@@ -215,8 +215,7 @@ end)");
         QTest::mouseClick(form->Field<TCheckBox>("Check")->Handle(), Qt::LeftButton);
         auto* bar = static_cast<QScrollBar*>(form->Field<TScrollBar>("Bar")->Handle());
         QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine).center());
-        QCOMPARE(errors.messages,
-                 QStringList({"Handler failed", "Standard failure", "An unknown error occurred"}));
+        QCOMPARE(errors.messages, QStringList({"Handler failed", "Standard failure", "An unknown error occurred"}));
         // The control that raised the error still did its part, and the next event is handled.
         QVERIFY(form->Field<TCheckBox>("Check")->Checked());
         QCOMPARE(form->Field<TScrollBar>("Bar")->Position(), 1);
@@ -299,29 +298,37 @@ end)");
         // The screen, its panels and the window manager's frame are in device pixels, as the
         // X server has them; the frames are openbox's at each density.
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("scale"); // device pixels per logical pixel
+        QTest::addColumn<double>("scale");    // device pixels per logical pixel
         QTest::addColumn<QMargins>("panels"); // taken from the screen's edges
         QTest::addColumn<QMargins>("frame");  // round the window
         QTest::addColumn<QPoint>("opensAt");  // logical
         const QMargins none;
         const QSize sxga(1280, 1024);
         QTest::newRow("fits at 96 dpi") << sxga << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(251, 311);
-        QTest::newRow("fits under a top panel") << sxga << 1.0 << QMargins(0, 32, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(251, 311);
+        QTest::newRow("fits under a top panel")
+            << sxga << 1.0 << QMargins(0, 32, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(251, 311);
         QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(185, 206);
-        QTest::newRow("left panel in the way") << sxga << 1.0 << QMargins(300, 0, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(300, 311);
+        QTest::newRow("left panel in the way")
+            << sxga << 1.0 << QMargins(300, 0, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(300, 311);
         QTest::newRow("no frame") << QSize(800, 600) << 1.0 << none << none << QPoint(187, 227);
         // At a fractional scale Qt's logical figures are rounded, so the window keeps a device
         // pixel or two clear of the edge it was moved to.
         QTest::newRow("fits at 1.25x") << sxga << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(251, 311);
-        QTest::newRow("1.25x on 800 x 600") << QSize(800, 600) << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(25, 88);
+        QTest::newRow("1.25x on 800 x 600")
+            << QSize(800, 600) << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(25, 88);
         QTest::newRow("1.5x on 1280 x 1024") << sxga << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(237, 291);
-        QTest::newRow("1.5x on 1366 x 768") << QSize(1366, 768) << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(251, 120);
-        QTest::newRow("left panel in the way at 1.5x") << QSize(1920, 1080) << 1.5 << QMargins(400, 0, 0, 0) << QMargins(1, 26, 1, 1) << QPoint(268, 311);
+        QTest::newRow("1.5x on 1366 x 768")
+            << QSize(1366, 768) << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(251, 120);
+        QTest::newRow("left panel in the way at 1.5x")
+            << QSize(1920, 1080) << 1.5 << QMargins(400, 0, 0, 0) << QMargins(1, 26, 1, 1) << QPoint(268, 311);
         QTest::newRow("1.75x on 1280 x 1024") << sxga << 1.75 << none << QMargins(1, 28, 1, 1) << QPoint(115, 194);
-        QTest::newRow("top panel at 1.75x") << sxga << 1.75 << QMargins(0, 45, 0, 0) << QMargins(1, 28, 1, 1) << QPoint(115, 194);
+        QTest::newRow("top panel at 1.75x")
+            << sxga << 1.75 << QMargins(0, 45, 0, 0) << QMargins(1, 28, 1, 1) << QPoint(115, 194);
         QTest::newRow("2x on 1280 x 1024") << sxga << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(24, 121);
-        QTest::newRow("2x on 1920 x 1080") << QSize(1920, 1080) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(251, 149);
-        QTest::newRow("screen smaller than the window") << QSize(1024, 768) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(0, 0);
+        QTest::newRow("2x on 1920 x 1080")
+            << QSize(1920, 1080) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(251, 149);
+        QTest::newRow("screen smaller than the window")
+            << QSize(1024, 768) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(0, 0);
     }
 
     void opensWhereTheWholeWindowIsSeen()
@@ -334,9 +341,11 @@ end)");
         // What Qt reports of device figures: each rounded to the nearest logical pixel.
         auto logical = [scale](int device) { return qRound(device / scale); };
         const QRect area = QRect(QPoint(0, 0), screen).marginsRemoved(panels);
-        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()), logical(frame.bottom()));
-        const QPoint corner = PlaceInside(QPoint(251, 311), QSize(613, 373), logicalFrame,
-                                          QRect(logical(area.x()), logical(area.y()), logical(area.width()), logical(area.height())), scale);
+        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()),
+                                    logical(frame.bottom()));
+        const QPoint corner = PlaceInside(
+            QPoint(251, 311), QSize(613, 373), logicalFrame,
+            QRect(logical(area.x()), logical(area.y()), logical(area.width()), logical(area.height())), scale);
         QCOMPARE(corner, opensAt);
         // Where the frame then lies on the screen: Qt moves the window's inside, the corner plus
         // the logical frame, to the nearest device pixel, and sizes it the same way.

@@ -7,10 +7,10 @@
 #include "read_error.h"
 #include "support.h"
 #include "vcl/dfm.h"
+#include "vcl/edit.h"
 #include "vcl/reader.h"
 #include "vcl/scrollbar.h"
 #include "vcl/updown.h"
-#include "vcl/edit.h"
 
 // A form with one published field, an edit.
 class TOneEditForm : public TForm {
@@ -91,17 +91,20 @@ end)");
                                           << "test.dfm:3: Bar.Posiiton: no such property";
         QTest::newRow("unknown class") << "object F: TTestForm\n object Bar: TSlider\n end\nend"
                                        << "test.dfm:2: Bar: unknown class TSlider";
-        QTest::newRow("unknown handler") << "object F: TTestForm\n object Bar: TScrollBar\n  OnChange = Nowhere\n end\nend"
-                                         << "test.dfm:3: Bar.OnChange: the form has no handler named Nowhere";
+        QTest::newRow("unknown handler")
+            << "object F: TTestForm\n object Bar: TScrollBar\n  OnChange = Nowhere\n end\nend"
+            << "test.dfm:3: Bar.OnChange: the form has no handler named Nowhere";
         QTest::newRow("handler of the wrong kind")
             << "object F: TTestForm\n object UpDown: TUpDown\n  OnChanging = Changed\n end\nend"
             << "test.dfm:3: UpDown.OnChanging: handler Changed does not fit this event";
         QTest::newRow("string for an integer") << "object F: TTestForm\n Left = '5'\nend"
                                                << "test.dfm:2: F.Left: integer expected, found a string";
-        QTest::newRow("integer out of range") << "object F: TTestForm\n object UpDown: TUpDown\n  Max = 40000\n end\nend"
-                                              << "test.dfm:3: UpDown.Max: value 40000 out of range -32768..32767";
-        QTest::newRow("coordinate beyond the screen") << "object F: TTestForm\n object Edit: TEdit\n  Left = 2147483647\n end\nend"
-                                                      << "test.dfm:3: Edit.Left: value 2147483647 out of range -32768..32767";
+        QTest::newRow("integer out of range")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Max = 40000\n end\nend"
+            << "test.dfm:3: UpDown.Max: value 40000 out of range -32768..32767";
+        QTest::newRow("coordinate beyond the screen")
+            << "object F: TTestForm\n object Edit: TEdit\n  Left = 2147483647\n end\nend"
+            << "test.dfm:3: Edit.Left: value 2147483647 out of range -32768..32767";
         QTest::newRow("negative size") << "object F: TTestForm\n object Edit: TEdit\n  Width = -1\n end\nend"
                                        << "test.dfm:3: Edit.Width: value -1 out of range 0..32767";
         QTest::newRow("form wider than any screen") << "object F: TTestForm\n ClientWidth = 40000\nend"
@@ -115,27 +118,36 @@ end)");
                                                 << "test.dfm:2: F.BorderStyle: unknown value bsNone";
         QTest::newRow("dialog border") << "object F: TTestForm\n BorderStyle = bsDialog\nend"
                                        << "test.dfm:2: F.BorderStyle: unknown value bsDialog";
-        QTest::newRow("unknown colour") << "object F: TTestForm\n object Shape: TShape\n  Brush.Color = clPink\n end\nend"
-                                        << "test.dfm:3: Shape.Brush.Color: unknown colour clPink";
+        QTest::newRow("unknown colour")
+            << "object F: TTestForm\n object Shape: TShape\n  Brush.Color = clPink\n end\nend"
+            << "test.dfm:3: Shape.Brush.Color: unknown colour clPink";
         QTest::newRow("unknown set member") << "object F: TTestForm\n Font.Style = [fsBlink]\nend"
                                             << "test.dfm:2: F.Font.Style: unknown value fsBlink";
-        QTest::newRow("setter refuses") << "object F: TTestForm\n object Bar: TScrollBar\n  Min = 5\n  Max = 1\n end\nend"
-                                        << "test.dfm:4: Bar.Max: Scroll bar property out of range";
-        QTest::newRow("unresolved reference") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Nothing\n end\nend"
-                                              << "test.dfm:3: UpDown.Associate: no component named Nothing";
+        QTest::newRow("setter refuses")
+            << "object F: TTestForm\n object Bar: TScrollBar\n  Min = 5\n  Max = 1\n end\nend"
+            << "test.dfm:4: Bar.Max: Scroll bar property out of range";
+        QTest::newRow("unresolved reference")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Nothing\n end\nend"
+            << "test.dfm:3: UpDown.Associate: no component named Nothing";
         QTest::newRow("reference to a non-windowed control")
-            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Label\n end\n object Label: TLabel\n end\nend"
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = Label\n end\n object Label: TLabel\n "
+               "end\nend"
             << "test.dfm:3: UpDown.Associate: Label cannot be associated";
-        QTest::newRow("up-down associated with itself") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = UpDown\n end\nend"
-                                                        << "test.dfm:3: UpDown.Associate: UpDown cannot be associated";
-        QTest::newRow("up-down associated with its window") << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = F\n end\nend"
-                                                            << "test.dfm:3: UpDown.Associate: F cannot be associated";
-        QTest::newRow("duplicate name") << "object F: TTestForm\n object Edit: TEdit\n end\n object Edit: TEdit\n end\nend"
-                                        << "test.dfm:4: Edit: A component named Edit already exists";
-        QTest::newRow("nested components") << "object F: TTestForm\n object Edit: TEdit\n  object Bar: TScrollBar\n  end\n end\nend"
-                                           << "test.dfm:3: Bar: Edit cannot hold other components";
-        QTest::newRow("another form's description") << "object G: TOtherForm\nend"
-                                                    << "test.dfm:1: G: the description is of class TOtherForm, the form of class TTestForm";
+        QTest::newRow("up-down associated with itself")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = UpDown\n end\nend"
+            << "test.dfm:3: UpDown.Associate: UpDown cannot be associated";
+        QTest::newRow("up-down associated with its window")
+            << "object F: TTestForm\n object UpDown: TUpDown\n  Associate = F\n end\nend"
+            << "test.dfm:3: UpDown.Associate: F cannot be associated";
+        QTest::newRow("duplicate name")
+            << "object F: TTestForm\n object Edit: TEdit\n end\n object Edit: TEdit\n end\nend"
+            << "test.dfm:4: Edit: A component named Edit already exists";
+        QTest::newRow("nested components")
+            << "object F: TTestForm\n object Edit: TEdit\n  object Bar: TScrollBar\n  end\n end\nend"
+            << "test.dfm:3: Bar: Edit cannot hold other components";
+        QTest::newRow("another form's description")
+            << "object G: TOtherForm\nend"
+            << "test.dfm:1: G: the description is of class TOtherForm, the form of class TTestForm";
         QTest::newRow("syntax error") << "object F: TTestForm\n Caption = 'open\nend"
                                       << "test.dfm:2: F.Caption: unterminated string";
     }

@@ -25,7 +25,9 @@ Outcome Run(const QString& text, bool keepGoing = false, const QString& path = Q
     const TScenario scenario = ParseScenario(text.toStdString(), path.toStdString());
     outcome.result = RunScenario(scenario, options, [&](const TPass& pass) {
         if (pass.number > 0)
-            outcome.passes << QStringLiteral("%1%2@%3").arg(pass.cause, pass.line ? QString::number(pass.line) : QString()).arg(pass.state.ms);
+            outcome.passes << QStringLiteral("%1%2@%3")
+                                  .arg(pass.cause, pass.line ? QString::number(pass.line) : QString())
+                                  .arg(pass.state.ms);
     });
     for (const TFailure& failure : outcome.result.failures)
         outcome.failures << QString::fromStdString(failure.message);
@@ -44,7 +46,8 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("passes");
-        QTest::newRow("one a second from the window's creation") << "wait 2500ms" << QStringList{"tick@1000", "tick@2000"};
+        QTest::newRow("one a second from the window's creation")
+            << "wait 2500ms" << QStringList{"tick@1000", "tick@2000"};
         QTest::newRow("a tick due at the end of a wait arrives") << "wait 2s" << QStringList{"tick@1000", "tick@2000"};
         QTest::newRow("a wait of nothing") << "wait 1000ms\nwait 0s" << QStringList{"tick@1000"};
         QTest::newRow("none while stopped") << "wait 1500ms\npress stop\nwait 10s" << QStringList{"tick@1000"};
@@ -69,7 +72,8 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("passes");
-        QTest::newRow("each value, left to right") << "set ir=89 bumper=on battery=50" << QStringList{"set1@0", "set1@0", "set1@0"};
+        QTest::newRow("each value, left to right")
+            << "set ir=89 bumper=on battery=50" << QStringList{"set1@0", "set1@0", "set1@0"};
         QTest::newRow("values the controls already hold") << "set ir=100 bumper=off battery=96" << QStringList();
         QTest::newRow("only what changes") << "set ir=100 bumper=1" << QStringList{"set1@0"};
         QTest::newRow("the same value again") << "set ir=5\nset ir=5\nset ir=6" << QStringList{"set1@0", "set3@0"};
@@ -84,8 +88,9 @@ private slots:
 
     void aSetTakesTheWindowsOwnRoad()
     {
-        const Outcome outcome = Run("set ir=89 battery=50\n"
-                                    "expect ir=89 battery=50 behaviour=\"Collision Avoid\" motor=Left checked=\"Collision Avoid, Wander\"");
+        const Outcome outcome =
+            Run("set ir=89 battery=50\n"
+                "expect ir=89 battery=50 behaviour=\"Collision Avoid\" motor=Left checked=\"Collision Avoid, Wander\"");
         QCOMPARE(outcome.failures, QStringList());
         QCOMPARE(Form1, nullptr); // each run has a window of its own, gone when the run ends
     }
@@ -93,7 +98,8 @@ private slots:
     void eachRunStartsAsTheProgramDoes()
     {
         Run("set ir=3 bumper=on battery=7\nwait 5s");
-        const Outcome outcome = Run("expect ir=100 bumper=off battery=96 time=0 behaviour=Wander motor=Forward checked=Wander button=Stop");
+        const Outcome outcome =
+            Run("expect ir=100 bumper=off battery=96 time=0 behaviour=Wander motor=Forward checked=Wander button=Stop");
         QCOMPARE(outcome.failures, QStringList());
     }
 
@@ -104,11 +110,13 @@ private slots:
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("t_s,ir,bumper\n0,80,\n1.5,,on\n3,120,\n3,,off\n");
         log.close();
-        const Outcome outcome = Run("wait 500ms\nreplay log.csv\nexpect time=3 ir=120 bumper=off", false, folder.filePath("t.scn"));
+        const Outcome outcome =
+            Run("wait 500ms\nreplay log.csv\nexpect time=3 ir=120 bumper=off", false, folder.filePath("t.scn"));
         QCOMPARE(outcome.failures, QStringList());
         // Rows at 0.5, 2 and 3.5 s: the ticks due at or before a row arrive first.
-        QCOMPARE(outcome.passes, (QStringList{"replay2@500", "tick@1000", "tick@2000", "replay2@2000", "tick@3000",
-                                              "replay2@3500", "replay2@3500"}));
+        QCOMPARE(outcome.passes,
+                 (QStringList{"replay2@500", "tick@1000", "tick@2000", "replay2@2000", "tick@3000", "replay2@3500",
+                              "replay2@3500"}));
         QCOMPARE(outcome.result.ms, 3500); // the replay ends at its last row
     }
 
@@ -120,10 +128,12 @@ private slots:
         QTest::newRow("holds already") << "wait 300ms\nwait-until time=0 within 5s" << qint64(300) << "";
         QTest::newRow("holds at a tick") << "wait-until time=3 within 5s" << qint64(3000) << "";
         QTest::newRow("a tick at the very end counts") << "wait-until time=2 within 2s" << qint64(2000) << "";
-        QTest::newRow("does not hold") << "wait-until time=3 within 2999ms" << qint64(2999)
-                                       << "t.scn:1: time=3 did not hold within 2999 ms (t=2.999 s; ir=100 bumper=off battery=96 time=2)";
-        QTest::newRow("no ticks while stopped") << "press stop\nwait-until time=1 within 30s" << qint64(30000)
-                                                << "t.scn:2: time=1 did not hold within 30 s (t=30 s; ir=100 bumper=off battery=96 time=0)";
+        QTest::newRow("does not hold")
+            << "wait-until time=3 within 2999ms" << qint64(2999)
+            << "t.scn:1: time=3 did not hold within 2999 ms (t=2.999 s; ir=100 bumper=off battery=96 time=2)";
+        QTest::newRow("no ticks while stopped")
+            << "press stop\nwait-until time=1 within 30s" << qint64(30000)
+            << "t.scn:2: time=1 did not hold within 30 s (t=30 s; ir=100 bumper=off battery=96 time=0)";
     }
 
     void waitUntilGoesTickByTickUntilItHolds()
@@ -140,12 +150,16 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("expect") << "set ir=60\n\nexpect behaviour=Wander"
-                                << "t.scn:3: expected behaviour=Wander, got Collision Avoid (t=0 s; ir=60 bumper=off battery=96 time=0)";
-        QTest::newRow("expect, two conditions") << "expect motor=Left checked=none button=Go"
-                                                << "t.scn:1: expected motor=Left, got Forward; expected checked=none, got Wander; "
-                                                   "expected button=Go, got Stop (t=0 s; ir=100 bumper=off battery=96 time=0)";
-        QTest::newRow("press") << "wait 2s\npress go" << "t.scn:2: press go: the button reads Stop (t=2 s; ir=100 bumper=off battery=96 time=2)";
+        QTest::newRow("expect")
+            << "set ir=60\n\nexpect behaviour=Wander"
+            << "t.scn:3: expected behaviour=Wander, got Collision Avoid (t=0 s; ir=60 bumper=off battery=96 time=0)";
+        QTest::newRow("expect, two conditions")
+            << "expect motor=Left checked=none button=Go"
+            << "t.scn:1: expected motor=Left, got Forward; expected checked=none, got Wander; "
+               "expected button=Go, got Stop (t=0 s; ir=100 bumper=off battery=96 time=0)";
+        QTest::newRow("press")
+            << "wait 2s\npress go"
+            << "t.scn:2: press go: the button reads Stop (t=2 s; ir=100 bumper=off battery=96 time=2)";
     }
 
     void aFailedStepSaysWhatAndWhereWithTheState()

@@ -56,7 +56,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err"); // what standard error starts with
-        QTest::newRow("passed") << QStringList{"pass.scn"} << 0 << "PASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 0 failed\n" << "";
+        QTest::newRow("passed") << QStringList{"pass.scn"} << 0
+                                << "PASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 0 failed\n"
+                                << "";
         QTest::newRow("a step failed") << QStringList{"fail.scn"} << 1 << "FAIL fail\n0 passed, 1 failed\n"
                                        << "fail.scn:2: expected behaviour=Wander, got Collision Avoid (t=0 s;";
         QTest::newRow("a file that does not load") << QStringList{"bad.scn"} << 2 << "FAIL bad\n0 passed, 1 failed\n"
@@ -65,17 +67,25 @@ private slots:
                                         << "missing.scn: cannot read: No such file or directory";
         QTest::newRow("the others still run, the highest status wins")
             << QStringList{"bad.scn", "fail.scn", "pass.scn"} << 2
-            << "FAIL bad\nFAIL fail\nPASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 2 failed\n" << "bad.scn:2:";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tavrelo-run [OPTION]... SCENARIO...\n" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "tavrelo-run " TAVRELO_VERSION "\n" << "";
-        QTest::newRow("no file") << QStringList{} << 2 << "" << "tavrelo-run: no scenario file given\nTry 'tavrelo-run --help'.";
-        QTest::newRow("unknown option") << QStringList{"--fast", "pass.scn"} << 2 << "" << "tavrelo-run: unknown option '--fast'";
-        QTest::newRow("speed without show") << QStringList{"--speed", "2", "pass.scn"} << 2 << "" << "tavrelo-run: --speed is for --show";
+            << "FAIL bad\nFAIL fail\nPASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 2 failed\n"
+            << "bad.scn:2:";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tavrelo-run [OPTION]... SCENARIO...\n"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tavrelo-run " TAVRELO_VERSION "\n"
+                                 << "";
+        QTest::newRow("no file") << QStringList{} << 2 << ""
+                                 << "tavrelo-run: no scenario file given\nTry 'tavrelo-run --help'.";
+        QTest::newRow("unknown option") << QStringList{"--fast", "pass.scn"} << 2 << ""
+                                        << "tavrelo-run: unknown option '--fast'";
+        QTest::newRow("speed without show") << QStringList{"--speed", "2", "pass.scn"} << 2 << ""
+                                            << "tavrelo-run: --speed is for --show";
         QTest::newRow("a speed of nothing") << QStringList{"--show", "--speed=0", "pass.scn"} << 2 << ""
                                             << "tavrelo-run: --speed takes a number above 0";
-        QTest::newRow("an option without its value") << QStringList{"pass.scn", "--junit"} << 2 << "" << "tavrelo-run: --junit needs a value";
-        QTest::newRow("two stems would collide") << QStringList{"--out", "o", "pass.scn", "other/pass.scn"} << 2 << ""
-                                                 << "tavrelo-run: pass.scn and other/pass.scn would both write o/pass.csv";
+        QTest::newRow("an option without its value") << QStringList{"pass.scn", "--junit"} << 2 << ""
+                                                     << "tavrelo-run: --junit needs a value";
+        QTest::newRow("two stems would collide")
+            << QStringList{"--out", "o", "pass.scn", "other/pass.scn"} << 2 << ""
+            << "tavrelo-run: pass.scn and other/pass.scn would both write o/pass.csv";
         QTest::newRow("an output folder that is a file") << QStringList{"--out", "pass.scn", "fail.scn"} << 2 << ""
                                                          << "tavrelo-run: cannot make the folder pass.scn";
         QTest::newRow("a report that cannot be written") << QStringList{"--junit", "other", "pass.scn"} << 2 << ""
@@ -102,7 +112,8 @@ private slots:
 
     void theJUnitReportHoldsEveryScenario()
     {
-        const Finished finished = run({"--keep-going", "--junit", "reports/run.xml", "pass.scn", "fail.scn", "bad.scn", "other/pass.scn"});
+        const Finished finished =
+            run({"--keep-going", "--junit", "reports/run.xml", "pass.scn", "fail.scn", "bad.scn", "other/pass.scn"});
         QCOMPARE(finished.status, 2);
         QFile file(folder.filePath("reports/run.xml")); // its folder made where missing
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -122,12 +133,13 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(suites, QStringList{"4 1 1"});
-        QCOMPARE(cases, (QStringList{"Wander at rest|.|pass.scn",
-                                     "fail|.|fail.scn|failure: fail.scn:2: expected behaviour=Wander, got Collision Avoid "
-                                     "(t=0 s; ir=60 bumper=off battery=96 time=0)",
-                                     "bad|.|bad.scn|error: bad.scn:2: unknown step 'sett': a step is scenario, set, press, "
-                                     "wait, expect, wait-until or replay",
-                                     "pass|other|other/pass.scn"}));
+        QCOMPARE(cases,
+                 (QStringList{"Wander at rest|.|pass.scn",
+                              "fail|.|fail.scn|failure: fail.scn:2: expected behaviour=Wander, got Collision Avoid "
+                              "(t=0 s; ir=60 bumper=off battery=96 time=0)",
+                              "bad|.|bad.scn|error: bad.scn:2: unknown step 'sett': a step is scenario, set, press, "
+                              "wait, expect, wait-until or replay",
+                              "pass|other|other/pass.scn"}));
     }
 
     void theTraceHasARowForEveryPass()
@@ -137,7 +149,8 @@ private slots:
         QFile pass(folder.filePath("traces/pass.csv"));
         QVERIFY(pass.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(pass.readAll()),
-                 QStringLiteral("pass,t_s,cause,line,ir,bumper,battery,time,behaviour,motor,retreat,collision_avoid,call_for_help,wander\n"
+                 QStringLiteral("pass,t_s,cause,line,ir,bumper,battery,time,behaviour,motor,retreat,collision_avoid,"
+                                "call_for_help,wander\n"
                                 "0,0,start,,100,0,96,0,Wander,Forward,0,0,0,1\n"
                                 "1,1,tick,,100,0,96,1,Wander,Forward,0,0,0,1\n"
                                 "2,2,tick,,100,0,96,2,Wander,Forward,0,0,0,1\n"));

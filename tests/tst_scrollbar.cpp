@@ -38,7 +38,12 @@ class TestScrollBar : public QObject {
     Top = 30
     TabOrder = 0
   end
-end)").arg(min).arg(max).arg(position).arg(largeChange).toUtf8();
+end)")
+                                    .arg(min)
+                                    .arg(max)
+                                    .arg(position)
+                                    .arg(largeChange)
+                                    .toUtf8();
         form = ReadTestForm(text.constData());
         bar = form->Field<TScrollBar>("Bar");
         widget = static_cast<QScrollBar*>(bar->Handle());
@@ -189,7 +194,8 @@ private slots:
         QTest::mousePress(widget, Qt::LeftButton, {}, at);
         for (int x = at.x(); x <= groove.right(); ++x) {
             at.setX(x);
-            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(widget, &move);
         }
         QCOMPARE(bar->Position(), 1);
@@ -250,7 +256,8 @@ private slots:
         makeBar(0, 255, 100);
         auto roll = [this](int turn) { // in eighths of a degree, away from the operator
             const QPoint at = widget->rect().center();
-            QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
             QApplication::sendEvent(widget, &event);
         };
         roll(-120);

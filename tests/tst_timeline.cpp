@@ -24,7 +24,8 @@ struct TSvgContent {
 
 TSvgContent ReadSvg(const QString& path)
 {
-    static const QStringList shapeNames{"path", "rect", "polyline", "polygon", "line", "circle", "ellipse", "image", "text"};
+    static const QStringList shapeNames{"path",   "rect",    "polyline", "polygon", "line",
+                                        "circle", "ellipse", "image",    "text"};
     TSvgContent content;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

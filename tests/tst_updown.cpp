@@ -43,7 +43,11 @@ class TestUpDown : public QObject {
     Thousands = %4
     OnChanging = %2
   end
-end)").arg(wrap ? "True" : "False", handler).arg(max).arg(thousands ? "True" : "False").toUtf8();
+end)")
+                                    .arg(wrap ? "True" : "False", handler)
+                                    .arg(max)
+                                    .arg(thousands ? "True" : "False")
+                                    .toUtf8();
         form = ReadTestForm(text.constData());
         upDown = form->Field<TUpDown>("UpDown");
         edit = form->Field<TEdit>("Edit");
@@ -107,10 +111,18 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("up at Max") << false << "120" << "Up" << "120";
-        QTest::newRow("down at Min") << false << "0" << "Down" << "0";
-        QTest::newRow("up at Max, wrapping") << true << "120" << "Up" << "0";
-        QTest::newRow("down at Min, wrapping") << true << "0" << "Down" << "120";
+        QTest::newRow("up at Max") << false << "120"
+                                   << "Up"
+                                   << "120";
+        QTest::newRow("down at Min") << false << "0"
+                                     << "Down"
+                                     << "0";
+        QTest::newRow("up at Max, wrapping") << true << "120"
+                                             << "Up"
+                                             << "0";
+        QTest::newRow("down at Min, wrapping") << true << "0"
+                                               << "Down"
+                                               << "120";
     }
 
     void stopsAtTheEndsUnlessItWraps()

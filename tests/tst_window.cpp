@@ -337,8 +337,8 @@ private slots:
         QTest::addColumn<int>("after");
         QTest::newRow("first") << 0 << 1;
         QTest::newRow("later") << 41 << 42;
-        QTest::newRow("at the 32-bit limit") << std::numeric_limits<std::int32_t>::max()
-                                             << std::numeric_limits<std::int32_t>::min();
+        QTest::newRow("at the 32-bit limit")
+            << std::numeric_limits<std::int32_t>::max() << std::numeric_limits<std::int32_t>::min();
     }
 
     void theTickCountsEachDeliveredTick()
@@ -386,9 +386,10 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, QStringList({"G_BattVolt_Data_Edit", "Action_CollAvoid_Check", "Action_Retreat_Check",
-                                       "Action_CallHelp_Check", "Action_Wander_Check", "BumperScroller", "IR_Scroller",
-                                       "Button1", "G_BattVolt_Data_Edit"}));
+        QCOMPARE(visited,
+                 QStringList({"G_BattVolt_Data_Edit", "Action_CollAvoid_Check", "Action_Retreat_Check",
+                              "Action_CallHelp_Check", "Action_Wander_Check", "BumperScroller", "IR_Scroller",
+                              "Button1", "G_BattVolt_Data_Edit"}));
     }
 
     void theRadioGroupsAreInertButJoinTheTabCycle()

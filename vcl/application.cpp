@@ -60,7 +60,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     if (display.value)
         std::fprintf(stderr, "%s: cannot open display %s\n", Application->Title().c_str(), display.value);
     else
-        std::fprintf(stderr, "%s: no display to open (%s is not set)\n", Application->Title().c_str(), display.variable);
+        std::fprintf(stderr, "%s: no display to open (%s is not set)\n", Application->Title().c_str(),
+                     display.variable);
     std::_Exit(1);
 }
 

@@ -3,17 +3,14 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 
 namespace {
 
 class BevelWidget final : public QWidget {
 public:
-    explicit BevelWidget(const TBevel& bevel) : bevel_(bevel)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    explicit BevelWidget(const TBevel& bevel) : bevel_(bevel) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -55,9 +52,11 @@ void TBevel::SetStyle(TBevelStyle style)
 const TPropertyTable& TBevel::Properties() const
 {
     using P = TPropertiesOf<TBevel>;
+    // clang-format off
     static const TPropertyTable table(TControl::Properties(), {
         P::Enumeration<TBevelStyle>("Style", &TBevel::SetStyle,
                                     {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}}),
     });
+    // clang-format on
     return table;
 }

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "vcl/form.h"
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 
 namespace {
 
@@ -58,9 +58,11 @@ void TButton::TextChanged()
 const TPropertyTable& TButton::Properties() const
 {
     using P = TPropertiesOf<TButton>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         CaptionProperty(),
         P::Event("OnClick", &TButton::OnClick),
     });
+    // clang-format on
     return table;
 }

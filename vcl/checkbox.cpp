@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 
 namespace {
 
@@ -41,10 +41,12 @@ void TCheckBox::TextChanged()
 const TPropertyTable& TCheckBox::Properties() const
 {
     using P = TPropertiesOf<TCheckBox>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         CaptionProperty(),
         P::Boolean("Checked", &TCheckBox::SetChecked),
         P::Event("OnClick", &TCheckBox::OnClick),
     });
+    // clang-format on
     return table;
 }

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 #include "vcl/wincontrol.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_([this] { FontPropertyChanged(); }) {}
@@ -169,6 +169,7 @@ void TControl::FontChanged()
 const TPropertyTable& TControl::Properties() const
 {
     using P = TPropertiesOf<TControl>;
+    // clang-format off
     static const TPropertyTable table(TComponent::Properties(), {
         P::Integer("Left", &TControl::SetLeft, MinCoordinate, MaxCoordinate),
         P::Integer("Top", &TControl::SetTop, MinCoordinate, MaxCoordinate),
@@ -187,6 +188,7 @@ const TPropertyTable& TControl::Properties() const
         P::Boolean("ShowHint", &TControl::SetShowHint),
         P::Boolean("ParentShowHint", &TControl::SetParentShowHint),
     });
+    // clang-format on
     return table;
 }
 

@@ -365,8 +365,8 @@ private:
 
 } // namespace
 
-std::string ReadErrorMessage(std::string_view source, int line, std::string_view component,
-                             std::string_view property, std::string_view what)
+std::string ReadErrorMessage(std::string_view source, int line, std::string_view component, std::string_view property,
+                             std::string_view what)
 {
     std::string message(source);
     message += ':' + IntToStr(line) + ": ";

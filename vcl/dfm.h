@@ -36,8 +36,8 @@ public:
 };
 
 // Builds the message of an EReadError; component and property may be empty.
-std::string ReadErrorMessage(std::string_view source, int line, std::string_view component,
-                             std::string_view property, std::string_view what);
+std::string ReadErrorMessage(std::string_view source, int line, std::string_view component, std::string_view property,
+                             std::string_view what);
 
 // Parses a whole description holding one top-level object. Throws EReadError.
 TDfmObject ParseDfm(std::string_view text, std::string_view source);

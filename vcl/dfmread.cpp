@@ -71,7 +71,8 @@ TColor ReadColor(const TDfmValue& value)
 {
     if (value.kind == TDfmValue::Kind::Integer) {
         // Written as $00BBGGRR or as a signed number; either way 32 bits.
-        if (value.integer < std::numeric_limits<std::int32_t>::min() || value.integer > std::numeric_limits<std::uint32_t>::max())
+        if (value.integer < std::numeric_limits<std::int32_t>::min() ||
+            value.integer > std::numeric_limits<std::uint32_t>::max())
             throw Exception("colour " + IntToStr(value.integer) + " out of range");
         return static_cast<TColor>(static_cast<std::uint32_t>(value.integer));
     }
@@ -87,7 +88,8 @@ unsigned ReadSet(const TDfmValue& value, const TIdentNames<unsigned>& names)
         throw Exception("set expected" + Found(value));
     unsigned set = 0;
     for (const std::string& item : value.items) {
-        const auto found = std::find_if(names.begin(), names.end(), [&](const auto& name) { return item == name.first; });
+        const auto found =
+            std::find_if(names.begin(), names.end(), [&](const auto& name) { return item == name.first; });
         if (found == names.end())
             throw Exception("unknown value " + item);
         set |= found->second;

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "vcl/editaccessible.h"
+#include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
-#include "vcl/properties.h"
 #include "vcl/updown.h"
 
 namespace {
@@ -86,9 +86,11 @@ void TEdit::StoreText(const std::string& text)
 const TPropertyTable& TEdit::Properties() const
 {
     using P = TPropertiesOf<TEdit>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         P::String("Text", &TEdit::SetText),
         P::Boolean("AutoSelect", &TEdit::SetAutoSelect),
     });
+    // clang-format on
     return table;
 }

@@ -6,7 +6,8 @@
 #include <utility>
 
 EditAccessible::EditAccessible(QLineEdit* line, std::function<QWidget*()> spinner)
-    : QAccessibleWidget(line, QAccessible::EditableText), spinner_(std::move(spinner))
+    : QAccessibleWidget(line, QAccessible::EditableText),
+      spinner_(std::move(spinner))
 {
 }
 

@@ -10,12 +10,12 @@
 #include <algorithm>
 
 #include "vcl/application.h"
+#include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/announcement.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/x11.h"
-#include "vcl/properties.h"
 
 namespace {
 
@@ -77,8 +77,9 @@ public:
         if (screen) {
             // Measured from the screen's corner, where its logical and device pixels meet.
             const QPoint origin = screen->geometry().topLeft();
-            move(origin + PlaceInside(designed - origin, size(), frame, screen->availableGeometry().translated(-origin),
-                                      screen->devicePixelRatio()));
+            move(origin +
+                 PlaceInside(designed - origin, size(), frame, screen->availableGeometry().translated(-origin),
+                             screen->devicePixelRatio()));
         }
         framed_ = !frame.isNull();
     }
@@ -126,7 +127,8 @@ protected:
             // Another program destroyed the window (xdotool windowclose, say): nothing is left
             // to show or to close, so it ends as a close does. Qt itself takes no notice of it.
             // Ending closes Qt's windows, so it waits until Qt has finished with the event.
-            QMetaObject::invokeMethod(this, [this] { Closed(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Closed(); }, Qt::QueuedConnection);
             break;
         case TX11Event::MotifHintsChanged: // Qt rewrites them whenever it sets the window's flags
             FixBorder();
@@ -144,7 +146,7 @@ private:
     bool MaximisesWithFixedBorder() const
     {
         return form_.BorderStyle() == TFormBorderStyle::bsSingle && !oneSize_ &&
-               !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+            !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
 
     void FixBorder()
@@ -340,6 +342,7 @@ std::optional<TMethod> TForm::FindMethod(const std::string& name)
 const TPropertyTable& TForm::Properties() const
 {
     using P = TPropertiesOf<TForm>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         CaptionProperty(),
         P::Integer("ClientWidth", &TForm::SetClientWidth, 0, MaxExtent),
@@ -351,5 +354,6 @@ const TPropertyTable& TForm::Properties() const
         P::Integer("TextHeight", [](TForm& form, int height) { form.textHeight_ = height; }, 1, 10000),
         P::Event("OnCreate", &TForm::OnCreate),
     });
+    // clang-format on
     return table;
 }

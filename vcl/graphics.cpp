@@ -9,6 +9,7 @@ struct ColorName {
     const char* name;
 };
 
+// clang-format off
 constexpr std::array colorNames{
     ColorName{clBlack, "clBlack"},
     ColorName{0x000080, "clMaroon"},
@@ -31,6 +32,7 @@ constexpr std::array colorNames{
     ColorName{clBtnShadow, "clBtnShadow"},
     ColorName{clBtnHighlight, "clBtnHighlight"},
 };
+// clang-format on
 
 } // namespace
 

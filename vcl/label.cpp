@@ -1,11 +1,11 @@
 #include "vcl/label.h"
 
 #include <QFontMetrics>
-#include <cmath>
 #include <QLabel>
+#include <cmath>
 
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 #include "vcl/wincontrol.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
@@ -80,6 +80,7 @@ void TLabel::AdjustBounds()
 const TPropertyTable& TLabel::Properties() const
 {
     using P = TPropertiesOf<TLabel>;
+    // clang-format off
     static const TPropertyTable table(TControl::Properties(), {
         CaptionProperty(),
         P::Boolean("AutoSize", &TLabel::SetAutoSize),
@@ -90,5 +91,6 @@ const TPropertyTable& TLabel::Properties() const
             label.SetFocusControl(control);
         }),
     });
+    // clang-format on
     return table;
 }

@@ -4,7 +4,8 @@
 #include <utility>
 
 LampAccessible::LampAccessible(QWidget* lamp, std::function<bool()> lit)
-    : QAccessibleWidget(lamp, QAccessible::StaticText), lit_(std::move(lit))
+    : QAccessibleWidget(lamp, QAccessible::StaticText),
+      lit_(std::move(lit))
 {
 }
 

@@ -85,25 +85,33 @@ struct TPropertiesOf {
     template <class Setter>
     static TProperty Boolean(const char* name, Setter set)
     {
-        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) { std::invoke(set, static_cast<C&>(c), ReadBoolean(v)); }};
+        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) {
+                    std::invoke(set, static_cast<C&>(c), ReadBoolean(v));
+                }};
     }
 
     template <class Setter>
     static TProperty String(const char* name, Setter set)
     {
-        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) { std::invoke(set, static_cast<C&>(c), ReadString(v)); }};
+        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) {
+                    std::invoke(set, static_cast<C&>(c), ReadString(v));
+                }};
     }
 
     template <class Setter>
     static TProperty Strings(const char* name, Setter set)
     {
-        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) { std::invoke(set, static_cast<C&>(c), ReadStrings(v)); }};
+        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) {
+                    std::invoke(set, static_cast<C&>(c), ReadStrings(v));
+                }};
     }
 
     template <class Setter>
     static TProperty Color(const char* name, Setter set)
     {
-        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) { std::invoke(set, static_cast<C&>(c), ReadColor(v)); }};
+        return {name, [set](TComponent& c, const TDfmValue& v, TBinder&) {
+                    std::invoke(set, static_cast<C&>(c), ReadColor(v));
+                }};
     }
 
     template <class Enum, class Setter>
@@ -142,7 +150,8 @@ struct TPropertiesOf {
     static TProperty Reference(const char* name, Setter set)
     {
         return {name, [set](TComponent& c, const TDfmValue& v, TBinder& binder) {
-                    binder.AddReference(ReadIdent(v), [&c, set](TComponent* target) { std::invoke(set, static_cast<C&>(c), target); });
+                    binder.AddReference(
+                        ReadIdent(v), [&c, set](TComponent* target) { std::invoke(set, static_cast<C&>(c), target); });
                 }};
     }
 };

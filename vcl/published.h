@@ -67,8 +67,8 @@ TPublishedMethod PublishMethod(std::string name, void (Form::*method)(TObject*, 
 {
     return {std::move(name), [method](TForm& form) {
                 Form* self = &static_cast<Form&>(form);
-                return TMethod{TUDChangingEvent(
-                    [self, method](TObject* sender, bool& allow) { (self->*method)(sender, allow); })};
+                return TMethod{
+                    TUDChangingEvent([self, method](TObject* sender, bool& allow) { (self->*method)(sender, allow); })};
             }};
 }
 
@@ -81,10 +81,10 @@ TPublishedMethod PublishMethod(std::string name, void (Form::*method)(TObject*, 
 #define VCL_HANDLER_ENTRY(Name, ...) PublishMethod(#Name, &Self::Name),
 
 // Defines Form::Published() from the form's two lists.
-#define VCL_PUBLISHED(Form, FIELDS, HANDLERS)                                                   \
-    const TPublished& Form::Published() const                                                   \
-    {                                                                                           \
-        using Self = Form;                                                                      \
+#define VCL_PUBLISHED(Form, FIELDS, HANDLERS)                                                    \
+    const TPublished& Form::Published() const                                                    \
+    {                                                                                            \
+        using Self = Form;                                                                       \
         static const TPublished table{{FIELDS(VCL_FIELD_ENTRY)}, {HANDLERS(VCL_HANDLER_ENTRY)}}; \
-        return table;                                                                           \
+        return table;                                                                            \
     }

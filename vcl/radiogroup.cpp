@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include "vcl/qt/convert.h"
 #include "vcl/properties.h"
+#include "vcl/qt/convert.h"
 
 namespace {
 
@@ -138,16 +138,19 @@ void TRadioGroup::ArrangeButtons()
     const QRect inside = Handle()->contentsRect();
     const int rowHeight = std::max(1, static_cast<int>(inside.height() / buttons.size()));
     for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setGeometry(inside.left() + 6, inside.top() + i * rowHeight, std::max(1, inside.width() - 8), rowHeight);
+        buttons[i]->setGeometry(inside.left() + 6, inside.top() + i * rowHeight, std::max(1, inside.width() - 8),
+                                rowHeight);
 }
 
 const TPropertyTable& TRadioGroup::Properties() const
 {
     using P = TPropertiesOf<TRadioGroup>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         CaptionProperty(),
         P::Strings("Items.Strings", &TRadioGroup::SetItems),
         P::Integer("ItemIndex", &TRadioGroup::SetItemIndex, -1, 32767),
     });
+    // clang-format on
     return table;
 }

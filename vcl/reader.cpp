@@ -56,7 +56,8 @@ private:
     void ReadChild(const TDfmObject& child)
     {
         if (!child.children.empty())
-            Fail(child.children.front().line, child.children.front().name, "", child.name + " cannot hold other components");
+            Fail(child.children.front().line, child.children.front().name, "",
+                 child.name + " cannot hold other components");
         TComponent* component = CreateComponentByClassName(child.className, &root_);
         if (!component)
             Fail(child.line, child.name, "", "unknown class " + child.className);
@@ -84,7 +85,8 @@ private:
             const TProperty* entry = properties.Find(property.name);
             if (!entry)
                 Fail(property.line, object.name, property.name, "no such property");
-            Attempt(property.line, object.name, property.name, [&] { entry->assign(component, property.value, *this); });
+            Attempt(property.line, object.name, property.name,
+                    [&] { entry->assign(component, property.value, *this); });
         }
         property_.clear();
     }
@@ -144,5 +146,6 @@ void ReadFormResource(TForm& form)
     if (files.size() != 1 || !file.open(QIODevice::ReadOnly))
         throw EReadError(std::string(form.ClassName()) + ": no form description " + name + " is compiled in");
     const QByteArray text = file.readAll();
-    ReadFormText(form, std::string_view(text.constData(), static_cast<size_t>(text.size())), files.first().toStdString());
+    ReadFormText(form, std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                 files.first().toStdString());
 }

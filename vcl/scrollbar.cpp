@@ -67,7 +67,9 @@ protected:
         QStyleOptionSlider option;
         initStyleOption(&option);
         // Inside the thumb, 2 pixels clear of its edge, so the mark never merges with the outline.
-        focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
+        focus.rect = style()
+                         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this)
+                         .adjusted(2, 2, -2, -2);
         QPainter painter(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
@@ -227,6 +229,7 @@ void TScrollBar::MoveThumb()
 const TPropertyTable& TScrollBar::Properties() const
 {
     using P = TPropertiesOf<TScrollBar>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         P::Integer("Min", &TScrollBar::SetMin),
         P::Integer("Max", &TScrollBar::SetMax),
@@ -235,5 +238,6 @@ const TPropertyTable& TScrollBar::Properties() const
         P::Integer("LargeChange", &TScrollBar::SetLargeChange, 1, 32767),
         P::Event("OnChange", &TScrollBar::OnChange),
     });
+    // clang-format on
     return table;
 }

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "vcl/lampaccessible.h"
+#include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
-#include "vcl/properties.h"
 
 namespace {
 
@@ -25,10 +25,13 @@ public:
         if (pending_)
             return;
         pending_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            pending_ = false;
-            ShowColor();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pending_ = false;
+                ShowColor();
+            },
+            Qt::QueuedConnection);
     }
 
     void ShowColor()
@@ -102,10 +105,12 @@ void TShape::BrushChanged()
 const TPropertyTable& TShape::Properties() const
 {
     using P = TPropertiesOf<TShape>;
+    // clang-format off
     static const TPropertyTable table(TControl::Properties(), {
         P::Color("Brush.Color", [](TShape& shape, TColor color) { shape.Brush().SetColor(color); }),
         P::Enumeration<TShapeType>("Shape", &TShape::SetShape,
                                    {{"stRectangle", TShapeType::stRectangle}, {"stRoundRect", TShapeType::stRoundRect}}),
     });
+    // clang-format on
     return table;
 }

@@ -12,8 +12,7 @@ TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
     return *this;
 }
 
-TTimer::TTimer(TComponent* AOwner)
-    : TComponent(AOwner), clock_(InstalledClock() ? *InstalledClock() : PlatformClock())
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), clock_(InstalledClock() ? *InstalledClock() : PlatformClock())
 {
 }
 
@@ -64,6 +63,7 @@ const TPropertyTable& TTimer::Properties() const
     using P = TPropertiesOf<TTimer>;
     // Left and Top are where the designer placed the timer's icon: no effect at run time.
     auto designerPlace = [](TTimer&, int) {};
+    // clang-format off
     static const TPropertyTable table(TComponent::Properties(), {
         P::Boolean("Enabled", &TTimer::SetEnabled),
         P::Integer("Interval", [](TTimer& timer, int interval) { timer.SetInterval(static_cast<std::uint32_t>(interval)); },
@@ -72,5 +72,6 @@ const TPropertyTable& TTimer::Properties() const
         P::Integer("Left", designerPlace),
         P::Integer("Top", designerPlace),
     });
+    // clang-format on
     return table;
 }

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "vcl/form.h"
+#include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
-#include "vcl/properties.h"
 
 namespace {
 
@@ -49,7 +49,11 @@ private:
 // and its step. The edit it is attached to gives the same value, asked of this interface.
 class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit UpDownAccessible(UpDownWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox), upDown_(widget->UpDown()) {}
+    explicit UpDownAccessible(UpDownWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::SpinBox),
+          upDown_(widget->UpDown())
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -251,6 +255,7 @@ void TUpDown::ComponentRemoved(TComponent* component)
 const TPropertyTable& TUpDown::Properties() const
 {
     using P = TPropertiesOf<TUpDown>;
+    // clang-format off
     static const TPropertyTable table(TWinControl::Properties(), {
         P::Reference("Associate", [](TUpDown& upDown, TComponent* component) {
             // An edit box, or another windowed control beside it; not the up-down, nor its window.
@@ -268,5 +273,6 @@ const TPropertyTable& TUpDown::Properties() const
         P::Boolean("Thousands", &TUpDown::SetThousands),
         P::Event("OnChanging", &TUpDown::OnChanging),
     });
+    // clang-format on
     return table;
 }

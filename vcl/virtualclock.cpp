@@ -20,7 +20,9 @@ std::optional<std::int64_t> TVirtualClock::NextTick() const
 {
     if (timers_.empty())
         return std::nullopt;
-    return std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; })->due;
+    return std::min_element(timers_.begin(), timers_.end(),
+                            [](const Timer& a, const Timer& b) { return a.due < b.due; })
+        ->due;
 }
 
 TVirtualClock::Timer* TVirtualClock::DueBy(std::int64_t time)

@@ -75,9 +75,8 @@ void TWinControl::InsertControl(TControl* control)
 {
     // A windowed control joins the end of the Tab cycle until it is given a place.
     if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->tabOrder_ < 0)
-        windowed->tabOrder_ = static_cast<int>(std::count_if(controls_.begin(), controls_.end(), [](TControl* c) {
-            return dynamic_cast<TWinControl*>(c) != nullptr;
-        }));
+        windowed->tabOrder_ = static_cast<int>(std::count_if(
+            controls_.begin(), controls_.end(), [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; }));
     controls_.push_back(control);
     TabCycleChanged();
 }
@@ -91,9 +90,11 @@ void TWinControl::RemoveControl(TControl* control)
 const TPropertyTable& TWinControl::Properties() const
 {
     using P = TPropertiesOf<TWinControl>;
+    // clang-format off
     static const TPropertyTable table(TControl::Properties(), {
         P::Integer("TabOrder", &TWinControl::SetTabOrder, -1, 32767),
         P::Boolean("TabStop", &TWinControl::SetTabStop),
     });
+    // clang-format on
     return table;
 }

@@ -18,45 +18,45 @@
 
 // The window's fields (its controls, in declaration order) and its handlers, each named once:
 // the class's members and its published table both come from these lists.
-#define TFORM1_FIELDS(FIELD)                           \
-    FIELD(TLabel, Label1)                              \
-    FIELD(TTimer, Timer1)                              \
-    FIELD(TLabel, Label2)                              \
-    FIELD(TEdit, G_Time_Data_Edit)                     \
-    FIELD(TLabel, Label3)                              \
-    FIELD(TEdit, G_BattVolt_Data_Edit)                 \
-    FIELD(TUpDown, G_BattVolt_Data_UpDown)             \
-    FIELD(TLabel, Label4)                              \
-    FIELD(TBevel, Bevel1)                              \
-    FIELD(TLabel, Label5)                              \
-    FIELD(TBevel, Bevel2)                              \
-    FIELD(TLabel, Label6)                              \
-    FIELD(TCheckBox, Action_CollAvoid_Check)           \
-    FIELD(TCheckBox, Action_Retreat_Check)             \
-    FIELD(TCheckBox, Action_CallHelp_Check)            \
-    FIELD(TCheckBox, Action_Wander_Check)              \
-    FIELD(TRadioGroup, Output_Speaker_Group)           \
-    FIELD(TRadioGroup, Output_RedLED_Group)            \
-    FIELD(TShape, Output_Motor_Forward_Shape)          \
-    FIELD(TShape, Output_Motor_Off_Shape)              \
-    FIELD(TShape, Output_Motor_Left_Shape)             \
-    FIELD(TShape, Output_Motor_Right_Shape)            \
-    FIELD(TShape, Output_Motor_Reverse_Shape)          \
-    FIELD(TScrollBar, BumperScroller)                  \
-    FIELD(TLabel, bumperLabel)                         \
-    FIELD(TLabel, Label7)                              \
-    FIELD(TLabel, Label8)                              \
-    FIELD(TLabel, Label9)                              \
-    FIELD(TScrollBar, IR_Scroller)                     \
-    FIELD(TLabel, Label10)                             \
+#define TFORM1_FIELDS(FIELD)                  \
+    FIELD(TLabel, Label1)                     \
+    FIELD(TTimer, Timer1)                     \
+    FIELD(TLabel, Label2)                     \
+    FIELD(TEdit, G_Time_Data_Edit)            \
+    FIELD(TLabel, Label3)                     \
+    FIELD(TEdit, G_BattVolt_Data_Edit)        \
+    FIELD(TUpDown, G_BattVolt_Data_UpDown)    \
+    FIELD(TLabel, Label4)                     \
+    FIELD(TBevel, Bevel1)                     \
+    FIELD(TLabel, Label5)                     \
+    FIELD(TBevel, Bevel2)                     \
+    FIELD(TLabel, Label6)                     \
+    FIELD(TCheckBox, Action_CollAvoid_Check)  \
+    FIELD(TCheckBox, Action_Retreat_Check)    \
+    FIELD(TCheckBox, Action_CallHelp_Check)   \
+    FIELD(TCheckBox, Action_Wander_Check)     \
+    FIELD(TRadioGroup, Output_Speaker_Group)  \
+    FIELD(TRadioGroup, Output_RedLED_Group)   \
+    FIELD(TShape, Output_Motor_Forward_Shape) \
+    FIELD(TShape, Output_Motor_Off_Shape)     \
+    FIELD(TShape, Output_Motor_Left_Shape)    \
+    FIELD(TShape, Output_Motor_Right_Shape)   \
+    FIELD(TShape, Output_Motor_Reverse_Shape) \
+    FIELD(TScrollBar, BumperScroller)         \
+    FIELD(TLabel, bumperLabel)                \
+    FIELD(TLabel, Label7)                     \
+    FIELD(TLabel, Label8)                     \
+    FIELD(TLabel, Label9)                     \
+    FIELD(TScrollBar, IR_Scroller)            \
+    FIELD(TLabel, Label10)                    \
     FIELD(TButton, Button1)
 
-#define TFORM1_HANDLERS(HANDLER)                                                 \
-    HANDLER(Timer1Timer, TObject* Sender)                                        \
-    HANDLER(G_Bumper_Data_CheckBoxClick, TObject* Sender)                        \
-    HANDLER(G_BattVolt_Data_UpDownChanging, TObject* Sender, bool& AllowChange)  \
-    HANDLER(FormCreate, TObject* Sender)                                         \
-    HANDLER(IR_ScrollerChange, TObject* Sender)                                  \
+#define TFORM1_HANDLERS(HANDLER)                                                \
+    HANDLER(Timer1Timer, TObject* Sender)                                       \
+    HANDLER(G_Bumper_Data_CheckBoxClick, TObject* Sender)                       \
+    HANDLER(G_BattVolt_Data_UpDownChanging, TObject* Sender, bool& AllowChange) \
+    HANDLER(FormCreate, TObject* Sender)                                        \
+    HANDLER(IR_ScrollerChange, TObject* Sender)                                 \
     HANDLER(Button1Click, TObject* Sender)
 
 class TForm1 : public TForm {

@@ -12,7 +12,9 @@ constexpr int settleMilliseconds = 300;
 
 class AnnouncementAccessible final : public QAccessibleWidget {
 public:
-    explicit AnnouncementAccessible(AnnouncementWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    explicit AnnouncementAccessible(AnnouncementWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
 
     QString text(QAccessible::Text kind) const override
     {

@@ -73,9 +73,11 @@ int PlaceOnAxis(const Axis& axis, double scale)
 
 } // namespace
 
-QPoint PlaceInside(const QPoint& corner, const QSize& inside, const QMargins& frame,
-                   const QRect& available, double scale)
+QPoint PlaceInside(const QPoint& corner, const QSize& inside, const QMargins& frame, const QRect& available,
+                   double scale)
 {
-    return {PlaceOnAxis({corner.x(), inside.width(), frame.left(), frame.right(), available.x(), available.width()}, scale),
-            PlaceOnAxis({corner.y(), inside.height(), frame.top(), frame.bottom(), available.y(), available.height()}, scale)};
+    return {
+        PlaceOnAxis({corner.x(), inside.width(), frame.left(), frame.right(), available.x(), available.width()}, scale),
+        PlaceOnAxis({corner.y(), inside.height(), frame.top(), frame.bottom(), available.y(), available.height()},
+                    scale)};
 }

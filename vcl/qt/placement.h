@@ -16,5 +16,5 @@
 // device pixel, the frame and the available area (which it measures in device pixels) to the
 // nearest logical one. The corner returned keeps the whole frame inside in device pixels, for
 // every device size those rounded figures may stand for.
-QPoint PlaceInside(const QPoint& corner, const QSize& inside, const QMargins& frame,
-                   const QRect& available, double scale = 1.0);
+QPoint PlaceInside(const QPoint& corner, const QSize& inside, const QMargins& frame, const QRect& available,
+                   double scale = 1.0);

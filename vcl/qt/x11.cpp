@@ -54,19 +54,18 @@ struct Atoms {
 
 const Atoms& AtomsOf(xcb_connection_t* connection)
 {
-    static const Atoms atoms{InternAtom(connection, "_MOTIF_WM_HINTS"),
-                             InternAtom(connection, "_NET_WM_ALLOWED_ACTIONS"),
-                             InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
-                             InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT"),
-                             InternAtom(connection, "_NET_WM_ACTION_RESIZE")};
+    static const Atoms atoms{
+        InternAtom(connection, "_MOTIF_WM_HINTS"), InternAtom(connection, "_NET_WM_ALLOWED_ACTIONS"),
+        InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"), InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT"),
+        InternAtom(connection, "_NET_WM_ACTION_RESIZE")};
     return atoms;
 }
 
-ReplyPtr<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window,
-                                                 xcb_atom_t property, xcb_atom_t type)
+ReplyPtr<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                                xcb_atom_t type)
 {
-    return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+    return ReplyPtr<xcb_get_property_reply_t>(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
 }
 
 } // namespace
@@ -101,7 +100,8 @@ std::optional<TAllowedActions> AllowedActions(QWindow& window)
     if (!connection)
         return std::nullopt;
     const Atoms& atoms = AtomsOf(connection);
-    const auto reply = ReadProperty(connection, static_cast<xcb_window_t>(window.winId()), atoms.allowedActions, XCB_ATOM_ATOM);
+    const auto reply =
+        ReadProperty(connection, static_cast<xcb_window_t>(window.winId()), atoms.allowedActions, XCB_ATOM_ATOM);
     if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
         return std::nullopt;
     const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
