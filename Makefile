@@ -5,7 +5,7 @@
 #             JUnit report in build/scenarios/
 # make check  every test again, built with ASan and UBSan, in build-check/
 # make fuzz   libFuzzer over the description parser and reader for FUZZ_SECONDS, in build-fuzz/
-# make lint   clang-tidy with .clang-tidy over vcl/, controller/ and window/
+# make lint   clang-tidy with .clang-tidy over vcl/, controller/, window/ and runner/
 # make bench  build, then run the benchmarks under Xvfb (not part of make test)
 # make install  build, then install under PREFIX (default /usr/local), inside DESTDIR if given
 # make uninstall  remove what make install put under the same PREFIX and DESTDIR
@@ -96,7 +96,7 @@ lint-deps: deps
 
 # Uses build/compile_commands.json; any finding fails (WarningsAsErrors in .clang-tidy).
 lint: lint-deps $(BUILD)/build.ninja
-	run-clang-tidy -p $(BUILD) -quiet '^$(CURDIR)/(vcl|controller|window)/.*\.cpp$$'
+	run-clang-tidy -p $(BUILD) -quiet '^$(CURDIR)/(vcl|controller|window|runner)/.*\.cpp$$'
 
 bench: build
 	@scripts/install-deps xvfb

@@ -1,6 +1,7 @@
 #include "runner/options.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -15,70 +16,71 @@ double Speed(const std::string& text)
     return speed;
 }
 
+// An option: its name, whether a value follows it, and what it sets.
+struct Option {
+    const char* name;
+    bool takesValue;
+    void (*set)(TOptions& options, const std::string& value);
+};
+
+constexpr Option optionTable[] = {
+    {"--out", true, [](TOptions& options, const std::string& value) { options.out = value; }},
+    {"--junit", true, [](TOptions& options, const std::string& value) { options.junit = value; }},
+    {"--speed", true, [](TOptions& options, const std::string& value) { options.speed = Speed(value); }},
+    {"--keep-going", false, [](TOptions& options, const std::string&) { options.keepGoing = true; }},
+    {"--show", false, [](TOptions& options, const std::string&) { options.show = true; }},
+    {"--help", false, [](TOptions& options, const std::string&) { options.help = true; }},
+    {"-h", false, [](TOptions& options, const std::string&) { options.help = true; }},
+    {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
+};
+
+const Option& FindOption(const std::string& argument, const std::string& name)
+{
+    for (const Option& option : optionTable)
+        if (name == option.name)
+            return option;
+    throw EUsage("unknown option '" + argument + "'");
+}
+
 } // namespace
 
 TOptions ParseOptions(const std::vector<std::string>& arguments)
 {
     TOptions options;
-    bool speedGiven = false;
-    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+        if (argument == "--") { // the rest are files, whatever they look like
+            options.files.insert(options.files.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 arguments.end());
+            break;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
             options.files.push_back(argument);
             continue;
         }
+        // --name VALUE or --name=VALUE.
         const size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        // The value of an option that takes one: after '=', or the next argument.
-        auto value = [&]() -> std::string {
-            std::string given;
-            if (equals != std::string::npos)
-                given = argument.substr(equals + 1);
-            else if (i + 1 < arguments.size())
-                given = arguments[++i];
-            if (given.empty())
-                throw EUsage(name + " needs a value");
-            return given;
-        };
-        auto noValue = [&] {
-            if (equals != std::string::npos)
-                throw EUsage(name + " takes no value");
-        };
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (name == "--out") {
-            options.out = value();
-        } else if (name == "--junit") {
-            options.junit = value();
-        } else if (name == "--speed") {
-            options.speed = Speed(value());
-            speedGiven = true;
-        } else if (name == "--keep-going") {
-            noValue();
-            options.keepGoing = true;
-        } else if (name == "--show") {
-            noValue();
-            options.show = true;
-        } else if (name == "--help" || name == "-h") {
-            noValue();
-            options.help = true;
-        } else if (name == "--version") {
-            noValue();
-            options.version = true;
-        } else {
-            throw EUsage("unknown option '" + argument + "'");
-        }
+        const Option& option = FindOption(argument, name);
+        std::string value;
+        if (option.takesValue && equals != std::string::npos)
+            value = argument.substr(equals + 1);
+        else if (option.takesValue && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (!option.takesValue && equals != std::string::npos)
+            throw EUsage(name + " takes no value");
+        if (option.takesValue && value.empty())
+            throw EUsage(name + " needs a value");
+        option.set(options, value);
     }
     if (options.help || options.version)
         return options;
-    if (speedGiven && !options.show)
+    if (options.speed && !options.show)
         throw EUsage("--speed is for --show");
     if (options.files.empty())
         throw EUsage("no scenario file given");
     return options;
 }
-
 std::string UsageText()
 {
     return R"(Usage: tavrelo-run [OPTION]... SCENARIO...

@@ -4,6 +4,7 @@
 //   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X]] SCENARIO...
 //
 // Options may also be written --out=DIR; "--" ends them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct TOptions {
     std::string junit; // empty: no report
     bool keepGoing = false;
     bool show = false;
-    double speed = 1;
+    std::optional<double> speed; // with --show: virtual seconds a real second; 1 when not given
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

@@ -91,7 +91,7 @@ public:
     {
         run_.keepGoing = options.keepGoing;
         run_.shown = options.show;
-        run_.speed = options.speed;
+        run_.speed = options.speed.value_or(1);
     }
 
     // Runs the files in order; stops early only when a shown window is closed.

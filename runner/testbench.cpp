@@ -135,7 +135,8 @@ void TTestBench::Pace(std::int64_t ms)
         return;
     using namespace std::chrono;
     const auto due = startedAtReal_ +
-        duration_cast<steady_clock::duration>(duration<double, std::milli>((ms - startedAt_) / speed_));
+        duration_cast<steady_clock::duration>(
+                         duration<double, std::milli>(static_cast<double>(ms - startedAt_) / speed_));
     while (!Closed()) {
         const auto left = duration_cast<milliseconds>(due - steady_clock::now()).count();
         if (left <= 0)

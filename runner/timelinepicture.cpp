@@ -205,7 +205,7 @@ QString TimeLabel(std::int64_t ms)
 {
     if (ms % 1000 == 0)
         return QString::number(ms / 1000) + QStringLiteral(" s");
-    QString seconds = QString::number(ms / 1000.0, 'f', 3);
+    QString seconds = QString::number(static_cast<double>(ms) / 1000, 'f', 3);
     while (seconds.endsWith('0'))
         seconds.chop(1);
     return seconds + QStringLiteral(" s");
