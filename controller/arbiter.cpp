@@ -14,7 +14,7 @@ std::int32_t Retreat()
 
 std::int32_t CollisionAvoid()
 {
-    if (!(G_IR_Data < 90))
+    if (!(G_IR_Data < IR_COLLISION_BELOW))
         return 0;
     SetMotors(MOTOR_LEFT);
     return 1;

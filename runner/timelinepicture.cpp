@@ -9,12 +9,13 @@
 #include <map>
 #include <span>
 
+#include "controller/arbiter.h"
 #include "runner/timelinecolumns.h"
 
 namespace {
 
-// IR readings below this make Collision Avoid fire (see the arbiter); the window's bar ends at 255.
-constexpr int irThreshold = 90;
+// IR readings below the arbiter's threshold make Collision Avoid fire; the window's bar ends at 255.
+constexpr int irThreshold = IR_COLLISION_BELOW;
 constexpr int irMax = 255;
 
 // Where things stand, in the picture's units. Left: the rows' names; then the run over time;
