@@ -64,11 +64,6 @@ const std::vector<const char*>& BoxCaptions()
     return captions;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int Number(std::string_view text, int min, int max)
 {
     const bool negative = !text.empty() && text.front() == '-';

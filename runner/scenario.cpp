@@ -17,11 +17,6 @@ struct Word {
     size_t equals = std::string::npos; // where the first '=' stands in the text: a key has no quotes
 };
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 // The words of a line up to its comment. Throws Exception on an unclosed quote.
 std::vector<Word> Words(std::string_view line)
 {

@@ -1,12 +1,13 @@
 #include "runner/trace.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <iterator>
 
 #include "runner/keys.h"
+#include "vcl/sysutils.h"
 #include "window/indicators.h"
 
 namespace {
@@ -17,9 +18,8 @@ constexpr size_t flushAt = 1 << 16;
 // "Call For Help" as a column: call_for_help.
 std::string ColumnName(const char* caption)
 {
-    std::string column;
-    for (const char* c = caption; *c; ++c)
-        column += *c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    std::string column = LowerCase(caption);
+    std::replace(column.begin(), column.end(), ' ', '_');
     return column;
 }
 

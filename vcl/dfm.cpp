@@ -7,28 +7,6 @@ namespace {
 // Objects nest only one level in a form; this bound keeps a malformed text from exhausting the stack.
 constexpr int maxNesting = 32;
 
-// Character classes in ASCII: the C library's follow the locale, where a byte of a single-byte
-// code page may be a letter, a blank or printable.
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r'); // tab, line feed, vertical tab, form feed, return
-}
-
-bool IsPrintable(char c)
-{
-    return c >= ' ' && c <= '~';
-}
-
 bool IsIdentStart(char c)
 {
     return IsLetter(c) || c == '_';

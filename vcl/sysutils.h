@@ -22,5 +22,25 @@ std::string IntToStr(std::int64_t value);
 // change case (the C library's case mapping follows the locale, and in Turkish 'i' and 'I' are
 // no pair). Every other byte is kept as it is.
 bool SameText(std::string_view a, std::string_view b);
+
+// Character classes in ASCII, for the same reason: the C library's follow the locale, where a
+// byte of a single-byte code page may be a letter, a blank or printable.
+inline bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+// Space, tab, line feed, vertical tab, form feed, return.
+inline bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool IsPrintable(char c)
+{
+    return c >= ' ' && c <= '~';
+}
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/convert.h"
+#include "vcl/sysutils.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ std::optional<long long> ParseWholeNumber(const std::string& text, bool thousand
 {
     size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && IsBlank(text[i]))
             ++i;
     };
     skipBlanks();
@@ -126,7 +126,7 @@ std::optional<long long> ParseWholeNumber(const std::string& text, bool thousand
     bool digits = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (IsDigit(c)) {
             value = std::min(value * 10 + (c - '0'), 1'000'000'000LL);
             digits = true;
         } else if (!(thousands && c == ',' && digits)) {
