@@ -141,8 +141,10 @@ void TApplication::LoadForm(TForm& form)
 {
     ReadFormResource(form);
     CallEvent(form.OnCreate, &form);
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = &form;
+        form.WhenClosed = [this] { Terminate(); };
+    }
 }
 
 void TApplication::Run()

@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "vcl/application.h"
 #include "vcl/properties.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/announcement.h"
@@ -171,8 +170,8 @@ private:
 
     void Closed()
     {
-        if (Application->MainForm() == &form_)
-            Application->Terminate();
+        if (form_.WhenClosed)
+            form_.WhenClosed();
     }
 
     TForm& form_;

@@ -1,5 +1,6 @@
 #pragma once
 // TForm: a top-level window holding the controls read from its description.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     std::optional<TMethod> FindMethod(const std::string& name);
 
     TNotifyEvent OnCreate;
+    // Called once the window has closed, by the operator or because another program destroyed
+    // it. Not an event of the program's: the application sets it on its main form, whose closing
+    // ends the run.
+    std::function<void()> WhenClosed;
 
     const TPropertyTable& Properties() const override;
     void Loaded() override;
