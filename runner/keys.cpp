@@ -21,16 +21,8 @@ constexpr std::array keyNames{
     NamedKey{"motor", TKey::Motor}, NamedKey{"checked", TKey::Checked},     NamedKey{"button", TKey::Button},
 };
 
+// The Stop/Go button's captions, in the order of the values a condition on it holds.
 constexpr const char* buttonCaptions[] = {"Stop", "Go"};
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // "A, B, C or D", for saying what a key takes.
 template <class Names>
@@ -97,13 +89,13 @@ int Named(std::string_view text, const Names& names, bool noneAllowed)
 // Captions separated by commas, in any order, or none.
 int Checked(std::string_view text)
 {
-    if (SameText(Trimmed(text), "none"))
+    if (SameText(Trim(text), "none"))
         return 0;
     unsigned boxes = 0;
     const std::vector<const char*>& captions = BoxCaptions();
     for (;;) {
         const size_t comma = text.find(',');
-        const std::string_view caption = Trimmed(text.substr(0, comma));
+        const std::string_view caption = Trim(text.substr(0, comma));
         if (caption.empty())
             throw Exception("a caption expected between commas");
         const unsigned box = 1u << Named(caption, captions, false);

@@ -28,11 +28,6 @@ constexpr int cannotRun = 2; // bad usage, a file that does not load, an output 
 
 namespace fs = std::filesystem;
 
-std::string Missing(const std::error_code& error)
-{
-    return error.message();
-}
-
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
 std::string PrepareOutputs(const TOptions& options)
 {
@@ -40,7 +35,7 @@ std::string PrepareOutputs(const TOptions& options)
     if (!options.out.empty()) {
         fs::create_directories(options.out, error);
         if (!fs::is_directory(options.out))
-            return "cannot make the folder " + options.out + ": " + Missing(error);
+            return "cannot make the folder " + options.out + ": " + error.message();
         if (::access(options.out.c_str(), W_OK) != 0)
             return "cannot write in " + options.out + ": " + std::strerror(errno);
         // Two files with one stem would write the same trace and pictures.
@@ -54,7 +49,7 @@ std::string PrepareOutputs(const TOptions& options)
     if (!options.junit.empty()) {
         const fs::path parent = fs::path(options.junit).parent_path();
         if (!parent.empty() && (fs::create_directories(parent, error), !fs::is_directory(parent)))
-            return "cannot make the folder " + parent.string() + ": " + Missing(error);
+            return "cannot make the folder " + parent.string() + ": " + error.message();
         const bool existed = fs::exists(options.junit);
         if (fs::is_directory(options.junit))
             return "cannot write " + options.junit + ": it is a folder";

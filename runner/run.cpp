@@ -61,9 +61,8 @@ private:
 
     bool Press(const TStep& step)
     {
-        const char* wanted = step.go ? "Go" : "Stop";
         const std::string caption = bench_.ButtonCaption();
-        if (!SameText(caption, wanted)) {
+        if (bench_.Value(TKey::Button) != (step.go ? 1 : 0)) {
             Fail(step.line, std::string("press ") + (step.go ? "go" : "stop") + ": the button reads " + caption);
             return false;
         }

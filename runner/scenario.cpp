@@ -1,13 +1,10 @@
 #include "runner/scenario.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "runner/loaderror.h"
+#include "runner/textfile.h"
 
 namespace {
 
@@ -225,15 +222,13 @@ TScenario ParseScenario(std::string_view text, const std::string& path)
 
 TScenario LoadScenario(const std::string& path)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw ELoadError(path, "cannot read: it is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw ELoadError(path, std::string("cannot read: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScenario(text.str(), path);
+    std::string text;
+    try {
+        text = ReadTextFile(path);
+    } catch (const Exception& e) {
+        throw ELoadError(path, "cannot read: " + e.Message());
+    }
+    return ParseScenario(text, path);
 }
 
 std::string StemOf(const std::string& path)

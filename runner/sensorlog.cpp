@@ -1,31 +1,20 @@
 #include "runner/sensorlog.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "runner/loaderror.h"
+#include "runner/textfile.h"
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::vector<std::string_view> Cells(std::string_view line)
 {
     std::vector<std::string_view> cells;
     for (;;) {
         const size_t comma = line.find(',');
-        cells.push_back(Trimmed(line.substr(0, comma)));
+        cells.push_back(Trim(line.substr(0, comma)));
         if (comma == std::string_view::npos)
             return cells;
         line.remove_prefix(comma + 1);
@@ -128,23 +117,26 @@ private:
 
 std::vector<TReplayRow> LoadSensorLog(const std::string& path, const std::string& from, int line)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw ELoadError(from, line, "cannot read " + path + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw ELoadError(from, line, "cannot read " + path + ": " + std::strerror(errno));
+    std::string text;
+    try {
+        text = ReadTextFile(path);
+    } catch (const Exception& e) {
+        throw ELoadError(from, line, "cannot read " + path + ": " + e.Message());
+    }
     LogReader reader(path);
     std::vector<TReplayRow> rows;
     bool header = true;
-    for (std::string text; std::getline(file, text);) {
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t end = rest.find('\n');
+        const std::string_view row = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         reader.NextLine();
-        if (Trimmed(text).empty())
+        if (Trim(row).empty())
             continue;
         if (header)
-            reader.Header(text);
+            reader.Header(row);
         else
-            rows.push_back(reader.Row(text));
+            rows.push_back(reader.Row(row));
         header = false;
     }
     if (header)

@@ -182,10 +182,11 @@ int TTestBench::Value(TKey key) const
         return state.motor;
     case TKey::Checked:
         return state.checked;
-    case TKey::Button: {
-        const std::string caption = ButtonCaption();
-        return SameText(caption, "Stop") ? 0 : SameText(caption, "Go") ? 1 : -1;
-    }
+    case TKey::Button:
+        for (int value : {0, 1})
+            if (SameText(ButtonCaption(), ValueText(TKey::Button, value)))
+                return value;
+        return -1;
     }
     return 0;
 }

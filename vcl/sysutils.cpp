@@ -27,6 +27,15 @@ bool SameText(std::string_view a, std::string_view b)
                       [](char x, char y) { return LowerChar(x) == LowerChar(y); });
 }
 
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string UpperCase(std::string_view text)
 {
     std::string upper(text);

@@ -42,5 +42,8 @@ inline bool IsPrintable(char c)
 {
     return c >= ' ' && c <= '~';
 }
+
+// The text without the blanks at either end.
+std::string_view Trim(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
