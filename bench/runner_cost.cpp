@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/keys.h"
+#include "runner/outputs.h"
 #include "runner/run.h"
-#include "runner/timeline.h"
-#include "runner/trace.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 
@@ -47,23 +45,16 @@ double HandlerMicroseconds(int ticks)
     return Median(batch);
 }
 
-// A scenario of ticks, recorded as tavrelo-run --out records it; seconds of wall time.
+// A scenario of ticks with every output tavrelo-run --out writes; seconds of wall time.
 double RunSeconds(std::int64_t seconds, const std::string& folder)
 {
     const TScenario scenario = ParseScenario("wait " + std::to_string(seconds) + "s", folder + "/ticks.scn");
     QElapsedTimer clock;
     clock.start();
-    TTrace trace;
-    trace.Open(folder + "/ticks.csv");
-    TTimeline timeline({BehaviourNames().begin(), BehaviourNames().end()}, {LampNames().begin(), LampNames().end()});
-    const TRunResult result = RunScenario(scenario, {}, [&](const TPass& pass) {
-        trace.Add(pass);
-        const TBenchState& s = pass.state;
-        timeline.Add({s.ms, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor});
-    });
-    timeline.End(result.ms);
-    trace.Close();
-    timeline.Write(folder + "/ticks.svg", folder + "/ticks.png", "ticks");
+    TOutputs outputs({folder, folder + "/junit.xml", false});
+    const TRunResult result = RunScenario(scenario, {}, &outputs.Begin(scenario.path));
+    outputs.End(scenario.name);
+    outputs.Finish();
     return clock.nsecsElapsed() / 1e9;
 }
 

@@ -1,14 +1,18 @@
 #include "runner/junit.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <QString>
 #include <QXmlStreamWriter>
+
+#include "runner/outputfile.h"
+#include "runner/text.h"
 
 namespace {
 
 QString Text(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string safe = XmlSafe(text);
+    return QString::fromUtf8(safe.data(), static_cast<qsizetype>(safe.size()));
 }
 
 QString Seconds(double seconds)
@@ -22,23 +26,37 @@ void WriteCase(QXmlStreamWriter& xml, const TJUnitCase& test)
     xml.writeAttribute("name", Text(test.name));
     xml.writeAttribute("classname", Text(test.classname));
     xml.writeAttribute("file", Text(test.file));
+    if (test.line > 0)
+        xml.writeAttribute("line", QString::number(test.line));
     xml.writeAttribute("time", Seconds(test.seconds));
-    if (!test.error.empty()) {
+    if (!test.skipped.empty()) {
+        xml.writeStartElement("skipped");
+        xml.writeAttribute("message", Text(test.skipped));
+        xml.writeEndElement();
+    } else if (!test.error.empty()) {
+        std::string all = test.error + "\n";
+        for (const std::string& failure : test.failures)
+            if (failure != test.error)
+                all += failure + "\n";
         xml.writeStartElement("error");
         xml.writeAttribute("message", Text(test.error));
-        xml.writeAttribute("type", "load");
-        xml.writeCharacters(Text(test.error));
+        xml.writeAttribute("type", test.failures.empty() ? "load" : "run");
+        xml.writeCharacters(Text(all));
         xml.writeEndElement();
     } else if (!test.failures.empty()) {
         std::string all;
         for (const std::string& failure : test.failures)
             all += failure + "\n";
+        if (!test.detail.empty())
+            all += "\n" + test.detail;
         xml.writeStartElement("failure");
         xml.writeAttribute("message", Text(test.failures.front()));
         xml.writeAttribute("type", "step");
         xml.writeCharacters(Text(all));
         xml.writeEndElement();
     }
+    if (!test.systemOut.empty())
+        xml.writeTextElement("system-out", Text(test.systemOut));
     xml.writeEndElement();
 }
 
@@ -48,16 +66,17 @@ std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& c
 {
     int failures = 0;
     int errors = 0;
+    int skipped = 0;
     double seconds = 0;
     for (const TJUnitCase& test : cases) {
-        errors += test.error.empty() ? 0 : 1;
-        failures += test.error.empty() && !test.failures.empty() ? 1 : 0;
+        skipped += test.skipped.empty() ? 0 : 1;
+        errors += test.skipped.empty() && !test.error.empty() ? 1 : 0;
+        failures += test.skipped.empty() && test.error.empty() && !test.failures.empty() ? 1 : 0;
         seconds += test.seconds;
     }
-    QSaveFile file(Text(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + path + ": " + file.errorString().toStdString();
-    QXmlStreamWriter xml(&file);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     for (const char* element : {"testsuites", "testsuite"}) {
@@ -66,21 +85,22 @@ std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& c
         xml.writeAttribute("tests", QString::number(cases.size()));
         xml.writeAttribute("failures", QString::number(failures));
         xml.writeAttribute("errors", QString::number(errors));
+        xml.writeAttribute("skipped", QString::number(skipped));
         xml.writeAttribute("time", Seconds(seconds));
     }
     for (const TJUnitCase& test : cases)
         WriteCase(xml, test);
     xml.writeEndDocument(); // closes both
-    if (xml.hasError() || !file.commit())
-        return "cannot write " + path + ": " + file.errorString().toStdString();
-    return {};
+    if (xml.hasError())
+        return "cannot write " + path + ": the XML writer failed";
+    return WriteWholeFile(path, std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::string FolderAsWritten(const std::string& path)
 {
-    const size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
-    const size_t end = path.find_last_not_of('/', slash);
+    const std::size_t end = path.find_last_not_of('/', slash);
     return end == std::string::npos ? "/" : path.substr(0, end + 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The run as a JUnit XML report, which GitLab, Jenkins and GitHub's report actions read: one
-// test suite, one test case for each scenario file, a failure for a scenario whose steps failed
-// and an error for a file that did not load.
+// test suite, one test case for each scenario file, a failure for a scenario whose steps failed,
+// an error for a file that did not load or a run that was interrupted, and a skipped case for a
+// file that was not run. Text from the files is made safe for XML first.
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@ struct TJUnitCase {
     std::string classname;             // the file's folder as written, "." for none
     std::string file;                  // the file's path as written
     double seconds = 0;                // wall time
+    int line = 0;                      // of the first failure or error; 0 for none
     std::vector<std::string> failures; // "file:line: ..."; the first is the failure's message
-    std::string error;                 // why the file did not load
+    std::string detail;                // more text after the failures: a counterexample
+    std::string error;                 // why the file did not load, or the run could not go on
+    std::string skipped;               // why the file was not run
+    std::string systemOut;             // the test's output: [[ATTACHMENT|path]] lines
 };
 
-// Writes the report; an empty answer, or what went wrong.
+// Writes the report whole or not at all; an empty answer, or what went wrong.
 std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& cases);
 
 // The folder of a path as written: "examples/bumper.scn" is "examples", "bumper.scn" is ".".

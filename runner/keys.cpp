@@ -1,58 +1,49 @@
 #include "runner/keys.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <limits>
 
+#include "runner/text.h"
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
 
 namespace {
 
-struct NamedKey {
-    const char* name;
-    TKey key;
+constexpr int most = std::numeric_limits<int>::max();
+
+// clang-format off
+constexpr TKeyRow keyTable[] = {
+    // key             name         values             range                                    settable field                     column
+    {TKey::Ir,        "ir",        TValues::Number,    IrRange.lowest, IrRange.highest,           true,  &TBenchState::ir,        "ir"},
+    {TKey::Bumper,    "bumper",    TValues::OnOff,     BumperRange.lowest, BumperRange.highest,   true,  &TBenchState::bumper,    "bumper"},
+    {TKey::Battery,   "battery",   TValues::Number,    BatteryRange.lowest, BatteryRange.highest, true,  &TBenchState::battery,   "battery"},
+    {TKey::Time,      "time",      TValues::Number,    0, most,                                   false, &TBenchState::time,      "time"},
+    {TKey::Behaviour, "behaviour", TValues::Behaviour, 0, 0,                                      false, &TBenchState::behaviour, "behaviour"},
+    {TKey::Motor,     "motor",     TValues::Motor,     0, 0,                                      false, &TBenchState::motor,     "motor"},
+    {TKey::Checked,   "checked",   TValues::Boxes,     0, 0,                                      false, &TBenchState::checked,   nullptr},
+    {TKey::Button,    "button",    TValues::Caption,   0, 0,                                      false, &TBenchState::button,    nullptr},
 };
+// clang-format on
 
-constexpr std::array keyNames{
-    NamedKey{"ir", TKey::Ir},       NamedKey{"bumper", TKey::Bumper},       NamedKey{"battery", TKey::Battery},
-    NamedKey{"time", TKey::Time},   NamedKey{"behaviour", TKey::Behaviour}, NamedKey{"behavior", TKey::Behaviour},
-    NamedKey{"motor", TKey::Motor}, NamedKey{"checked", TKey::Checked},     NamedKey{"button", TKey::Button},
-};
-
-// The Stop/Go button's captions, in the order of the values a condition on it holds.
-constexpr const char* buttonCaptions[] = {"Stop", "Go"};
-
-// "A, B, C or D", for saying what a key takes.
-template <class Names>
-std::string Alternatives(const Names& names, const char* last = nullptr)
+// KeyRow finds a key's row by its place.
+constexpr bool InKeyOrder()
 {
-    std::vector<std::string> all(std::begin(names), std::end(names));
-    if (last)
-        all.emplace_back(last);
-    std::string text;
-    for (size_t i = 0; i < all.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + all[i];
-    return text;
+    for (std::size_t i = 0; i < std::size(keyTable); ++i)
+        if (keyTable[i].key != static_cast<TKey>(i))
+            return false;
+    return true;
 }
+static_assert(InKeyOrder());
 
-// The names `name` gives the entries of one of the window's tables, in its order; an entry it
-// gives none is left out.
-template <class Table, class Name>
-std::vector<const char*> NamesOf(const Table& table, Name name)
-{
-    std::vector<const char*> names;
-    for (const auto& entry : table)
-        if (const char* named = name(entry))
-            names.push_back(named);
-    return names;
-}
+// The button's captions, in the order of the values a condition on it holds.
+const std::vector<std::string> buttonCaptions{StopCaption, GoCaption};
 
-const std::vector<const char*>& BoxCaptions()
+std::vector<std::string> BoxCaptions()
 {
-    static const std::vector<const char*> captions =
-        NamesOf(ActionBoxes, [](const TActionBox& box) { return box.caption; });
+    std::vector<std::string> captions;
+    for (const TActionBox& box : ActionBoxes)
+        captions.emplace_back(box.caption);
     return captions;
 }
 
@@ -75,15 +66,17 @@ int Number(std::string_view text, int min, int max)
 }
 
 // The index of the name among the names, -1 for "none" where none is allowed.
-template <class Names>
-int Named(std::string_view text, const Names& names, bool noneAllowed)
+int Named(std::string_view text, const std::vector<std::string>& names, bool noneAllowed)
 {
     if (noneAllowed && SameText(text, "none"))
         return -1;
-    for (size_t i = 0; i < std::size(names); ++i)
+    for (std::size_t i = 0; i < names.size(); ++i)
         if (SameText(text, names[i]))
             return static_cast<int>(i);
-    throw Exception("expected " + Alternatives(names, noneAllowed ? "none" : nullptr));
+    std::vector<std::string> all = names;
+    if (noneAllowed)
+        all.emplace_back("none");
+    throw Exception("expected " + Listed(all));
 }
 
 // Captions separated by commas, in any order, or none.
@@ -91,16 +84,16 @@ int Checked(std::string_view text)
 {
     if (SameText(Trim(text), "none"))
         return 0;
+    static const std::vector<std::string> captions = BoxCaptions();
     unsigned boxes = 0;
-    const std::vector<const char*>& captions = BoxCaptions();
     for (;;) {
-        const size_t comma = text.find(',');
+        const std::size_t comma = text.find(',');
         const std::string_view caption = Trim(text.substr(0, comma));
         if (caption.empty())
             throw Exception("a caption expected between commas");
         const unsigned box = 1u << Named(caption, captions, false);
         if (boxes & box)
-            throw Exception(std::string(caption) + " named twice");
+            throw Exception(Shown(caption) + " named twice");
         boxes |= box;
         if (comma == std::string_view::npos)
             return static_cast<int>(boxes);
@@ -108,59 +101,94 @@ int Checked(std::string_view text)
     }
 }
 
-} // namespace
-
-const std::vector<const char*>& BehaviourNames()
+template <class Table, class Name>
+std::vector<std::string> NamesOf(const Table& table, Name name)
 {
-    static const std::vector<const char*> names =
-        NamesOf(ActionBoxes, [](const TActionBox& box) { return box.behaviour ? box.caption : nullptr; });
+    std::vector<std::string> names;
+    for (const auto& entry : table)
+        if (const char* named = name(entry))
+            names.emplace_back(named);
     return names;
 }
 
-const std::vector<const char*>& LampNames()
+struct TCompareText {
+    TCompare compare;
+    const char* text;
+};
+// Two-character comparisons first, so that "<=" is not read as "<".
+constexpr TCompareText compareTexts[] = {
+    {TCompare::NotEqual, "!="}, {TCompare::AtMost, "<="}, {TCompare::AtLeast, ">="},
+    {TCompare::Equal, "="},     {TCompare::Less, "<"},    {TCompare::Greater, ">"},
+};
+
+} // namespace
+
+std::span<const TKeyRow> Keys()
 {
-    static const std::vector<const char*> names = NamesOf(MotorLamps, [](const TMotorLamp& lamp) { return lamp.name; });
-    return names;
+    return keyTable;
+}
+
+const TKeyRow& KeyRow(TKey key)
+{
+    return keyTable[static_cast<std::size_t>(key)];
 }
 
 std::optional<TKey> FindKey(std::string_view name)
 {
-    for (const NamedKey& entry : keyNames)
-        if (SameText(name, entry.name))
-            return entry.key;
+    if (SameText(name, "behavior"))
+        return TKey::Behaviour;
+    for (const TKeyRow& row : keyTable)
+        if (SameText(name, row.name))
+            return row.key;
     return std::nullopt;
 }
 
 const char* KeyName(TKey key)
 {
-    for (const NamedKey& entry : keyNames)
-        if (entry.key == key)
-            return entry.name;
-    return "";
+    return KeyRow(key).name;
+}
+
+std::string KeyList(bool settableOnly)
+{
+    std::vector<std::string> names;
+    for (const TKeyRow& row : keyTable)
+        if (row.settable || !settableOnly)
+            names.emplace_back(row.name);
+    return Listed(names, "and");
+}
+
+const std::vector<std::string>& BehaviourNames()
+{
+    static const std::vector<std::string> names =
+        NamesOf(ActionBoxes, [](const TActionBox& box) { return box.behaviour ? box.caption : nullptr; });
+    return names;
+}
+
+const std::vector<std::string>& MotorNames()
+{
+    static const std::vector<std::string> names = NamesOf(MotorLamps, [](const TMotorLamp& lamp) { return lamp.name; });
+    return names;
 }
 
 int ParseValue(TKey key, std::string_view text)
 {
-    switch (key) {
-    case TKey::Ir:
-        return Number(text, 0, 255);
-    case TKey::Bumper:
+    const TKeyRow& row = KeyRow(key);
+    switch (row.values) {
+    case TValues::Number:
+        return Number(text, row.lowest, row.highest);
+    case TValues::OnOff:
         if (SameText(text, "on") || text == "1")
             return 1;
         if (SameText(text, "off") || text == "0")
             return 0;
         throw Exception("expected on, off, 1 or 0");
-    case TKey::Battery:
-        return Number(text, 0, 120);
-    case TKey::Time:
-        return Number(text, 0, std::numeric_limits<std::int32_t>::max());
-    case TKey::Behaviour:
+    case TValues::Behaviour:
         return Named(text, BehaviourNames(), true);
-    case TKey::Motor:
-        return Named(text, LampNames(), false);
-    case TKey::Checked:
+    case TValues::Motor:
+        return Named(text, MotorNames(), false);
+    case TValues::Boxes:
         return Checked(text);
-    case TKey::Button:
+    case TValues::Caption:
         return Named(text, buttonCaptions, false);
     }
     return 0;
@@ -168,30 +196,107 @@ int ParseValue(TKey key, std::string_view text)
 
 std::string ValueText(TKey key, int value)
 {
-    switch (key) {
-    case TKey::Bumper:
+    switch (KeyRow(key).values) {
+    case TValues::Number:
+        return IntToStr(value);
+    case TValues::OnOff:
         return value ? "on" : "off";
-    case TKey::Behaviour:
-        return value < 0 ? "none" : BehaviourNames()[value];
-    case TKey::Motor:
-        return value < 0 ? "none" : MotorLamps[value].name;
-    case TKey::Checked: {
+    case TValues::Behaviour:
+        return value < 0 || value >= int(BehaviourNames().size()) ? "none" : BehaviourNames()[value];
+    case TValues::Motor:
+        return value < 0 || value >= int(MotorNames().size()) ? "none" : MotorNames()[value];
+    case TValues::Boxes: {
         std::string text;
-        for (size_t i = 0; i < std::size(ActionBoxes); ++i)
+        for (std::size_t i = 0; i < std::size(ActionBoxes); ++i)
             if (value & (1 << i))
                 text += (text.empty() ? "" : ", ") + std::string(ActionBoxes[i].caption);
         return text.empty() ? "none" : text;
     }
-    case TKey::Button:
-        return buttonCaptions[value ? 1 : 0];
-    default:
-        return IntToStr(value);
+    case TValues::Caption:
+        return value == 0 || value == 1 ? buttonCaptions[value] : "another caption";
     }
+    return {};
 }
+
+int Read(TKey key, const TBenchState& state)
+{
+    return state.*KeyRow(key).field;
+}
+
+namespace {
+
+std::string KeyValueText(TKey key, const char* compare, int value)
+{
+    const std::string text = ValueText(key, value);
+    const bool blank = text.find(' ') != std::string::npos;
+    return std::string(KeyName(key)) + compare + (blank ? "\"" + text + "\"" : text);
+}
+
+} // namespace
 
 std::string SettingText(const TSetting& setting)
 {
-    const std::string value = ValueText(setting.key, setting.value);
-    const bool blank = value.find(' ') != std::string::npos;
-    return std::string(KeyName(setting.key)) + "=" + (blank ? "\"" + value + "\"" : value);
+    return KeyValueText(setting.key, "=", setting.value);
+}
+
+const char* CompareText(TCompare compare)
+{
+    for (const TCompareText& entry : compareTexts)
+        if (entry.compare == compare)
+            return entry.text;
+    return "";
+}
+
+std::optional<std::pair<TCompare, std::size_t>> FindCompare(std::string_view text)
+{
+    for (const TCompareText& entry : compareTexts) {
+        const std::string_view written = entry.text;
+        if (text.substr(0, written.size()) == written)
+            return std::pair{entry.compare, written.size()};
+    }
+    return std::nullopt;
+}
+
+bool Takes(TKey key, TCompare compare)
+{
+    return compare == TCompare::Equal || compare == TCompare::NotEqual || KeyRow(key).values == TValues::Number;
+}
+
+bool Holds(const TCondition& condition, const TBenchState& state)
+{
+    const int value = Read(condition.key, state);
+    switch (condition.compare) {
+    case TCompare::Equal:
+        return value == condition.value;
+    case TCompare::NotEqual:
+        return value != condition.value;
+    case TCompare::Less:
+        return value < condition.value;
+    case TCompare::AtMost:
+        return value <= condition.value;
+    case TCompare::Greater:
+        return value > condition.value;
+    case TCompare::AtLeast:
+        return value >= condition.value;
+    }
+    return false;
+}
+
+bool HoldAll(const std::vector<TCondition>& conditions, const TBenchState& state)
+{
+    return std::all_of(conditions.begin(), conditions.end(),
+                       [&state](const TCondition& condition) { return Holds(condition, state); });
+}
+
+std::string ConditionText(const TCondition& condition)
+{
+    return KeyValueText(condition.key, CompareText(condition.compare), condition.value);
+}
+
+std::string ConditionsText(const std::vector<TCondition>& conditions)
+{
+    std::string text;
+    for (const TCondition& condition : conditions)
+        text += (text.empty() ? "" : " ") + ConditionText(condition);
+    return text;
 }

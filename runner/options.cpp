@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "runner/text.h"
+
 namespace {
 
-// X: a positive number of at most a million, such as 2, 0.5 or 60.
+// X: a number from 0.01 to 1000, such as 2, 0.5 or 60.
 double Speed(const std::string& text)
 {
     char* end = nullptr;
     const double speed = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(speed) || speed <= 0 || speed > 1e6)
-        throw EUsage("--speed takes a number above 0, such as 2 or 0.5, not '" + text + "'");
+    if (text.empty() || *end != '\0' || !std::isfinite(speed) || speed < MinSpeed || speed > MaxSpeed)
+        throw EUsage("--speed takes a number from 0.01 to 1000, such as 2 or 0.5, not '" + Shown(text) + "'");
     return speed;
 }
 
@@ -29,6 +31,7 @@ constexpr Option optionTable[] = {
     {"--speed", true, [](TOptions& options, const std::string& value) { options.speed = Speed(value); }},
     {"--keep-going", false, [](TOptions& options, const std::string&) { options.keepGoing = true; }},
     {"--show", false, [](TOptions& options, const std::string&) { options.show = true; }},
+    {"--hold", false, [](TOptions& options, const std::string&) { options.hold = true; }},
     {"--help", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"-h", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
@@ -39,7 +42,7 @@ const Option& FindOption(const std::string& argument, const std::string& name)
     for (const Option& option : optionTable)
         if (name == option.name)
             return option;
-    throw EUsage("unknown option '" + argument + "'");
+    throw EUsage("unknown option '" + Shown(argument) + "'");
 }
 
 } // namespace
@@ -77,6 +80,8 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         return options;
     if (options.speed && !options.show)
         throw EUsage("--speed is for --show");
+    if (options.hold && !options.show)
+        throw EUsage("--hold is for --show");
     if (options.files.empty())
         throw EUsage("no scenario file given");
     return options;
@@ -93,7 +98,9 @@ failed step.
   --junit FILE    a JUnit XML report of the run
   --keep-going    go on after a failed step, reporting every failure
   --show          run in the window on the screen, so a person can watch
-  --speed X       with --show: X times real time (default 1)
+  --speed X       with --show: X times real time, 0.01 to 1000 (default 1)
+  --hold          with --show: keep the window open at the end of each scenario until
+                  it is closed
   --help          this text
   --version       the version
 
@@ -101,8 +108,10 @@ Standard output has one line for each file (PASS name (P passes, T s virtual) or
 FAIL name), then "N passed, N failed". Each failure goes to standard error as
 FILE:LINE: what happened (the state at that moment).
 
-Exit status: 0 all passed; 1 a step failed; 2 bad usage, a file that does not load,
-or an output that cannot be written. With several files the highest status wins.
+Exit status: 0 all passed; 1 a step failed or a rule broke (or, with --show, the window
+was closed); 2 bad usage, a file that does not load, or an output that cannot be
+written; 128+N interrupted by signal N (130 for Ctrl+C). With several files the highest
+status wins.
 
 A scenario file has one step a line:
   scenario "NAME"                 the scenario's name (first line only)

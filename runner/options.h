@@ -1,7 +1,7 @@
 #pragma once
 // tavrelo-run's command line:
 //
-//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X]] SCENARIO...
+//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]] SCENARIO...
 //
 // Options may also be written --out=DIR; "--" ends them.
 #include <optional>
@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "vcl/sysutils.h"
+
+// The range of --speed.
+constexpr double MinSpeed = 0.01;
+constexpr double MaxSpeed = 1000;
 
 // The command line asks for something that cannot be: the message says what.
 class EUsage : public Exception {
@@ -22,6 +26,7 @@ struct TOptions {
     bool keepGoing = false;
     bool show = false;
     std::optional<double> speed; // with --show: virtual seconds a real second; 1 when not given
+    bool hold = false;           // with --show: the window stays open at the end of each scenario
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

@@ -1,17 +1,36 @@
 #include "runner/run.h"
 
+#include <algorithm>
+
+#include "runner/text.h"
+#include "runner/timetext.h"
+
 namespace {
+
+// The state a failure reports: virtual time and the controller's inputs.
+std::string InputsText(const TBenchState& state)
+{
+    return "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
+        " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
+        " time=" + IntToStr(state.time);
+}
+
+// A rule once its line is reached: checked at every pass and every press from then on.
+struct TActiveRule {
+    const TRule* rule;
+    TRuleTally tally;
+};
 
 class ScenarioRun {
 public:
-    ScenarioRun(const TScenario& scenario, const TRunOptions& options,
-                const std::function<void(const TPass&)>& observer)
+    ScenarioRun(const TScenario& scenario, const TRunOptions& options, TRunObserver* observer)
         : scenario_(scenario),
           options_(options),
           observer_(observer),
           bench_(options.shown, options.speed)
     {
         bench_.OnPass = [this](TPassCause cause) { Passed(cause); };
+        bench_.ShouldHalt = [this] { return Stopping(); };
     }
 
     TRunResult Run()
@@ -19,64 +38,122 @@ public:
         bench_.Open();
         TakeWindowErrors(scenario_.steps.empty() ? 1 : scenario_.steps.front().line);
         for (const TStep& step : scenario_.steps) {
+            if (Stopping())
+                break;
             step_ = &step;
+            ++made_;
+            ShowWhere();
             const bool done = Do(step);
             TakeWindowErrors(step.line);
-            if (bench_.Closed()) {
-                Fail(step.line, "the window was closed");
-                result_.closed = true;
-                break;
-            }
-            if (!done && !options_.keepGoing)
-                break;
+            if (!done)
+                failed_ = true;
+        }
+        if (!Interrupted() && bench_.Closed() && result_.end == TRunEnd::Completed) {
+            Fail(step_ ? step_->line : 1, "the window was closed");
+            result_.end = TRunEnd::Closed;
+        }
+        if (Interrupted() && result_.end == TRunEnd::Completed) {
+            result_.end = TRunEnd::Interrupted;
+            Fail(step_ ? step_->line : 1, "interrupted at t=" + SecondsText(bench_.State().ms) + " s", true);
         }
         result_.ms = bench_.State().ms;
+        for (const TActiveRule& active : rules_)
+            result_.rules.push_back(active.tally);
+        if (options_.shown && options_.hold && result_.end == TRunEnd::Completed) {
+            bench_.SetTitle(scenario_.name + ": " + (result_.failures.empty() ? "passed" : "failed") +
+                            "; close the window to go on");
+            bench_.WaitUntilClosed();
+        }
+        if (observer_)
+            observer_->End(result_);
         return std::move(result_);
     }
 
 private:
+    bool Interrupted() const { return options_.interrupted && options_.interrupted(); }
+
+    // Whether the run must end where it stands: a failure without --keep-going, the window
+    // closed, or an interruption.
+    bool Stopping() const { return (failed_ && !options_.keepGoing) || bench_.Closed() || Interrupted(); }
+
     // False when the step failed.
     bool Do(const TStep& step)
     {
         switch (step.kind) {
         case TStepKind::Set:
             for (const TSetting& setting : step.settings)
-                bench_.Set(setting);
+                if (!Stopping())
+                    bench_.Set(setting);
             return true;
         case TStepKind::Press:
             return Press(step);
-        case TStepKind::Wait:
-            bench_.AdvanceTo(bench_.State().ms + step.ms);
+        case TStepKind::Type:
+            bench_.Type(step.text);
             return true;
+        case TStepKind::Wait:
+            return Advance(bench_.State().ms + step.ms, step.line);
         case TStepKind::Expect:
             return Expect(step);
         case TStepKind::WaitUntil:
             return WaitUntil(step);
         case TStepKind::Replay:
-            Replay(step);
+            return Replay(step);
+        case TStepKind::Rule:
+            rules_.push_back({step.rule.get(), {}});
+            rules_.back().tally.line = step.line;
+            rules_.back().tally.text = step.rule->text;
+            rules_.back().tally.guarded = step.rule->Guarded();
+            CheckRule(rules_.back(), nullptr);
             return true;
         }
         return true;
     }
 
+    // Lets virtual time pass; false when a tick could not be delivered.
+    bool Advance(std::int64_t ms, int line)
+    {
+        if (bench_.AdvanceTo(ms) != THalt::TickLimit)
+            return true;
+        Fail(line, "the tick count would pass 2147483647, the most the window's timer counts");
+        return false;
+    }
+
     bool Press(const TStep& step)
     {
-        const std::string caption = bench_.ButtonCaption();
-        if (bench_.Value(TKey::Button) != (step.go ? 1 : 0)) {
-            Fail(step.line, std::string("press ") + (step.go ? "go" : "stop") + ": the button reads " + caption);
-            return false;
+        switch (step.pressed) {
+        case TPressed::Up:
+        case TPressed::Down:
+            bench_.StepBattery(step.pressed == TPressed::Up ? +1 : -1);
+            return true;
+        case TPressed::Stop:
+        case TPressed::Go:
+            if (bench_.State().button != (step.pressed == TPressed::Go ? 1 : 0)) {
+                Fail(step.line,
+                     std::string("press ") + (step.pressed == TPressed::Go ? "go" : "stop") + ": the button reads " +
+                         ::Shown(bench_.ButtonCaption()));
+                return false;
+            }
+            break;
+        case TPressed::Button:
+            break;
         }
         bench_.Press();
+        const TButtonPress press{step.line, bench_.State()};
+        if (observer_)
+            observer_->Press(press);
+        CheckRules(nullptr);
         return true;
     }
 
     bool Expect(const TStep& step)
     {
+        const TBenchState state = bench_.State();
         std::string mismatches;
         for (const TCondition& condition : step.conditions)
-            if (bench_.Value(condition.key) != condition.value)
-                mismatches += (mismatches.empty() ? "" : "; ") + std::string("expected ") + SettingText(condition) +
+            if (!Holds(condition, state))
+                mismatches += (mismatches.empty() ? "" : "; ") + std::string("expected ") + ConditionText(condition) +
                     ", got " + Shown(condition.key);
+        Checked(step, mismatches.empty());
         if (mismatches.empty())
             return true;
         Fail(step.line, mismatches);
@@ -87,106 +164,189 @@ private:
     bool WaitUntil(const TStep& step)
     {
         const std::int64_t deadline = bench_.State().ms + step.ms;
-        while (!Hold(step.conditions)) {
+        while (!HoldAll(step.conditions, bench_.State())) {
             const std::optional<std::int64_t> tick = bench_.NextTick();
-            if (!tick || *tick > deadline || bench_.Closed()) {
-                bench_.AdvanceTo(deadline);
-                if (Hold(step.conditions))
-                    return true;
-                std::string conditions;
-                for (const TCondition& condition : step.conditions)
-                    conditions += (conditions.empty() ? "" : " ") + SettingText(condition);
-                Fail(step.line, conditions + " did not hold within " + DurationText(step.ms));
+            const std::int64_t to = tick && *tick <= deadline ? *tick : deadline;
+            if (!Advance(to, step.line))
+                return false;
+            if (Stopping())
+                return true; // stopped where it stands; not this step's failure
+            if (to == deadline && !HoldAll(step.conditions, bench_.State())) {
+                Checked(step, false);
+                Fail(step.line, ConditionsText(step.conditions) + " did not hold within " + DurationText(step.ms));
                 return false;
             }
-            bench_.AdvanceTo(*tick);
         }
+        Checked(step, true);
         return true;
     }
 
     // Each row once virtual time reaches it, the ticks due by then first.
-    void Replay(const TStep& step)
+    bool Replay(const TStep& step)
     {
         const std::int64_t start = bench_.State().ms;
-        for (const TReplayRow& row : step.rows) {
-            bench_.AdvanceTo(start + row.ms);
-            if (bench_.Closed())
-                return;
-            for (const TSetting& cell : row.cells)
-                bench_.Set(cell);
+        for (const TSensorLog::TRow& row : step.log->rows) {
+            if (!Advance(start + row.ms, step.line))
+                return false;
+            row_ = row.line;
+            for (const TSetting& cell : step.log->Settings(row))
+                if (!Stopping())
+                    bench_.Set(cell);
+            row_ = 0;
+            if (Stopping())
+                return true;
         }
+        return true;
     }
 
-    bool Hold(const std::vector<TCondition>& conditions) const
+    void Checked(const TStep& step, bool passed)
     {
-        for (const TCondition& condition : conditions)
-            if (bench_.Value(condition.key) != condition.value)
-                return false;
-        return true;
+        if (observer_)
+            observer_->Check({step.line, bench_.State().ms, passed});
     }
 
     // What the bench shows for the key, as a scenario writes it.
     std::string Shown(TKey key) const
     {
-        return key == TKey::Button ? bench_.ButtonCaption() : ValueText(key, bench_.Value(key));
+        return key == TKey::Button ? ::Shown(bench_.ButtonCaption()) : ValueText(key, Read(key, bench_.State()));
+    }
+
+    // Shown: the title says which scenario runs, the line under way and the virtual time.
+    void ShowWhere()
+    {
+        if (options_.shown && step_)
+            bench_.SetTitle(scenario_.name + ", line " + IntToStr(step_->line) +
+                            ", t=" + SecondsText(bench_.State().ms) + " s");
     }
 
     void TakeWindowErrors(int line)
     {
-        for (const std::string& error : bench_.TakeErrors())
-            Fail(line, "the window reported an error: " + error);
+        for (const std::string& error : bench_.TakeErrors()) {
+            Fail(line, "the window reported an error: " + ::Shown(error, 200));
+            failed_ = true;
+        }
     }
 
-    void Fail(int line, const std::string& what)
+    void Fail(int line, const std::string& what, bool error = false)
     {
         const TBenchState state = bench_.State();
-        const std::string at = "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
-            " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
-            " time=" + IntToStr(state.time);
-        result_.failures.push_back(
-            {line, state.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + at + ")"});
+        TFailure failure{line, state.ms,
+                         scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + InputsText(state) + ")", error};
+        if (observer_)
+            observer_->Failure(failure);
+        result_.failures.push_back(std::move(failure));
     }
+
+    // Every rule reached so far, after a pass (or, with none, a press).
+    void CheckRules(const TPass* pass)
+    {
+        for (TActiveRule& active : rules_)
+            CheckRule(active, pass);
+    }
+
+    void CheckRule(TActiveRule& active, const TPass* pass)
+    {
+        const TBenchState state = pass ? pass->state : bench_.State();
+        if (pass && active.rule->Guarded() && HoldAll(active.rule->when, state)) {
+            if (active.tally.held++ == 0)
+                active.tally.firstHeld = *pass;
+        }
+        if (active.tally.broken || !active.rule->BrokenBy(state))
+            return;
+        active.tally.broken = true;
+        const std::string by = !pass && step_ && step_->kind == TStepKind::Rule && step_->rule.get() == active.rule
+            ? "as its line is reached"
+            : "by " + (pass ? PassCauseText(*pass) : Made(step_ ? step_->line : 0));
+        Fail(active.tally.line,
+             active.rule->text + " broken " + by + " (" + InputsText(state) + "; behaviour " +
+                 ValueText(TKey::Behaviour, state.behaviour) + ", motor " + ValueText(TKey::Motor, state.motor) + ")");
+        failed_ = true;
+    }
+
+    // The step under way, as a message names it.
+    std::string Made(int line) const { return line > 0 ? "line " + IntToStr(line) : "step " + IntToStr(made_); }
 
     void Passed(TPassCause cause)
     {
         TPass pass;
         pass.number = result_.passes++;
         pass.state = bench_.State();
+        pass.step = step_ ? step_->line : 0;
+        pass.made = step_ && step_->line == 0 ? made_ : 0;
         if (cause == TPassCause::Start) {
-            pass.cause = "start";
+            pass.cause = TCause::Start;
         } else if (cause == TPassCause::Tick) {
-            pass.cause = "tick";
+            pass.cause = TCause::Tick;
         } else {
-            pass.cause = step_ && step_->kind == TStepKind::Replay ? "replay" : "set";
+            const TStepKind kind = step_ ? step_->kind : TStepKind::Set;
+            pass.cause = kind == TStepKind::Replay ? TCause::Replay
+                : kind == TStepKind::Press         ? TCause::Press
+                                                   : TCause::Set;
             pass.line = step_ ? step_->line : 0;
+            pass.row = kind == TStepKind::Replay ? row_ : 0;
         }
         if (observer_)
-            observer_(pass);
+            observer_->Pass(pass);
+        CheckRules(&pass);
+        if (options_.shown && cause == TPassCause::Tick)
+            ShowWhere();
     }
 
     const TScenario& scenario_;
     const TRunOptions& options_;
-    const std::function<void(const TPass&)>& observer_;
+    TRunObserver* observer_;
     TTestBench bench_;
-    const TStep* step_ = nullptr; // the step being done
+    const TStep* step_ = nullptr; // the step under way
+    int made_ = 0;                // its place among the steps, from 1
+    int row_ = 0;                 // the replayed row being applied
+    bool failed_ = false;
+    std::vector<TActiveRule> rules_;
     TRunResult result_;
+};
+
+class TPassFunction final : public TRunObserver {
+public:
+    explicit TPassFunction(const std::function<void(const TPass&)>& onPass) : onPass_(onPass) {}
+    void Pass(const TPass& pass) override
+    {
+        if (onPass_)
+            onPass_(pass);
+    }
+
+private:
+    const std::function<void(const TPass&)>& onPass_;
 };
 
 } // namespace
 
-TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
-                       const std::function<void(const TPass&)>& observer)
+const char* CauseName(TCause cause)
+{
+    static constexpr const char* names[] = {"start", "set", "press", "tick", "replay"};
+    return names[static_cast<int>(cause)];
+}
+
+std::string PassCauseText(const TPass& pass)
+{
+    switch (pass.cause) {
+    case TCause::Start:
+        return "the window's opening";
+    case TCause::Tick:
+        return "the tick at t=" + SecondsText(pass.state.ms) + " s";
+    case TCause::Replay:
+        return "line " + IntToStr(pass.line) + ", replayed row " + IntToStr(pass.row);
+    default:
+        return pass.line > 0 ? "line " + IntToStr(pass.line) : "step " + IntToStr(pass.made);
+    }
+}
+
+TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options, TRunObserver* observer)
 {
     return ScenarioRun(scenario, options, observer).Run();
 }
 
-std::string SecondsText(std::int64_t ms)
+TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
+                       const std::function<void(const TPass&)>& onPass)
 {
-    std::string text = IntToStr(ms / 1000);
-    if (const std::int64_t fraction = ms % 1000) {
-        std::string decimals = IntToStr(1000 + fraction).substr(1); // three digits, leading zeros kept
-        decimals.erase(decimals.find_last_not_of('0') + 1);
-        text += "." + decimals;
-    }
-    return text;
+    TPassFunction observer(onPass);
+    return ScenarioRun(scenario, options, &observer).Run();
 }

@@ -5,8 +5,14 @@
 //
 //   wrong.scn:4: expected behaviour=Wander, got Collision Avoid (t=0 s; ir=60 bumper=off battery=96 time=0)
 //
-// The run stops at the first failed step unless told to keep going. Every arbiter pass is handed
-// to an observer as it ends, for the trace and the timeline.
+// A rule, once its line is reached, is checked after every arbiter pass and every press until the
+// scenario ends; a broken rule fails the scenario at that moment, once:
+//
+//   props.scn:3: always ir<90 => motor=Left broken by line 9 (t=4 s; ir=89 bumper=on battery=96 time=4; behaviour
+//   Retreat, motor Reverse)
+//
+// The run stops at the first failure unless told to keep going. What happens is told to an
+// observer as it happens: each arbiter pass, each press of the button, each check and each failure.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,31 +25,81 @@ struct TRunOptions {
     bool keepGoing = false;
     bool shown = false; // on the screen, at `speed` times real time
     double speed = 1;
+    bool hold = false; // shown: the window stays open at the end until it is closed
+    // Asked between steps and between ticks: true stops the run where it stands.
+    std::function<bool()> interrupted;
 };
+
+enum class TCause { Start, Set, Press, Tick, Replay };
+// "start", "set", "press", "tick", "replay".
+const char* CauseName(TCause cause);
 
 // One arbiter pass as the run records it.
 struct TPass {
-    int number = 0;         // from 0, the window's opening pass
-    const char* cause = ""; // start, set, tick or replay
-    int line = 0;           // the scenario line that caused it; 0 for ticks and the start
-    TBenchState state;      // after the pass
+    int number = 0; // from 0, the window's opening pass
+    TCause cause = TCause::Start;
+    int line = 0;      // the scenario line that caused it; 0 for ticks and the start
+    int row = 0;       // a replayed row's line in its log; 0 for other passes
+    int step = 0;      // the line of the step under way, ticks included; 0 for the start
+    int made = 0;      // the step under way, counted from 1, where exploring made it; else 0
+    TBenchState state; // after the pass
+};
+
+// A press of the Stop/Go button, which runs no pass.
+struct TButtonPress {
+    int line = 0;
+    TBenchState state; // after the press
+};
+
+// An expect or a wait-until, as it ended.
+struct TCheck {
+    int line = 0;
+    std::int64_t ms = 0;
+    bool passed = false;
 };
 
 struct TFailure {
-    int line = 0;
-    std::int64_t ms = 0;
+    int line = 0;        // of the failed step or the broken rule
+    std::int64_t ms = 0; // when
     std::string message; // "file:line: what (state)"
+    bool error = false;  // not a check that failed: the run could not go on (interrupted)
 };
+
+// What a rule met in a run.
+struct TRuleTally {
+    int line = 0;
+    std::string text;
+    bool guarded = false; // has a left side
+    long long held = 0;   // guarded: the passes at which its left side held
+    TPass firstHeld;      // the first of them
+    bool broken = false;
+};
+
+enum class TRunEnd { Completed, Closed, Interrupted };
 
 struct TRunResult {
     std::vector<TFailure> failures;
     int passes = 0;      // the opening pass included
     std::int64_t ms = 0; // virtual time at the end
-    bool closed = false; // shown, the window was closed before the run ended
+    TRunEnd end = TRunEnd::Completed;
+    std::vector<TRuleTally> rules; // in the order their lines were reached
 };
 
-TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
-                       const std::function<void(const TPass&)>& observer = {});
+class TRunObserver {
+public:
+    virtual ~TRunObserver() = default;
+    virtual void Pass(const TPass&) {}
+    virtual void Press(const TButtonPress&) {}
+    virtual void Check(const TCheck&) {}
+    virtual void Failure(const TFailure&) {}
+    virtual void End(const TRunResult&) {}
+};
 
-// Virtual time in seconds, with decimals only where needed: "3", "3.5", "0.125".
-std::string SecondsText(std::int64_t ms);
+TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options, TRunObserver* observer = nullptr);
+// The same with only the passes observed.
+TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
+                       const std::function<void(const TPass&)>& onPass);
+
+// Where a pass came from, as a message says it: "line 9", "line 7, replayed row 12", "the tick at
+// t=5 s"; for a step that exploring made, "step 4".
+std::string PassCauseText(const TPass& pass);

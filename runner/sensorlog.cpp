@@ -5,19 +5,47 @@
 #include <string_view>
 
 #include "runner/loaderror.h"
+#include "runner/text.h"
 #include "runner/textfile.h"
 
 namespace {
 
-std::vector<std::string_view> Cells(std::string_view line)
+// The cells of a line, as CSV writes them: a cell in double quotes may hold commas, and two
+// double quotes in it stand for one. Blanks round a cell are not part of it. Throws Exception on
+// a quote left open.
+std::vector<std::string> Cells(std::string_view line)
 {
-    std::vector<std::string_view> cells;
+    std::vector<std::string> cells;
+    std::size_t i = 0;
     for (;;) {
-        const size_t comma = line.find(',');
-        cells.push_back(Trim(line.substr(0, comma)));
-        if (comma == std::string_view::npos)
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        std::string cell;
+        if (i < line.size() && line[i] == '"') {
+            for (++i;; ++i) {
+                if (i == line.size())
+                    throw Exception("a quote left open");
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                    cell += line[i++];
+                else if (line[i] == '"')
+                    break;
+                else
+                    cell += line[i];
+            }
+            ++i;
+            while (i < line.size() && IsBlank(line[i]))
+                ++i;
+            if (i < line.size() && line[i] != ',')
+                throw Exception("text after a quoted cell");
+        } else {
+            const std::size_t comma = line.find(',', i);
+            cell = std::string(Trim(line.substr(i, comma == std::string_view::npos ? comma : comma - i)));
+            i = comma == std::string_view::npos ? line.size() : comma;
+        }
+        cells.push_back(std::move(cell));
+        if (i >= line.size())
             return cells;
-        line.remove_prefix(comma + 1);
+        ++i; // the comma
     }
 }
 
@@ -45,101 +73,127 @@ std::optional<std::int64_t> Milliseconds(std::string_view text)
 
 class LogReader {
 public:
-    explicit LogReader(const std::string& path) : path_(path) {}
+    explicit LogReader(TSensorLog& log) : log_(log) {}
 
     void Header(std::string_view line)
     {
-        for (std::string_view name : Cells(line)) {
-            std::optional<TKey> key = FindKey(name);
-            const bool time = name == "t_s";
-            if (!time && (!key || (*key != TKey::Ir && *key != TKey::Bumper && *key != TKey::Battery)))
-                Fail("unknown column '" + std::string(name) + "': a log has t_s, ir, bumper and battery");
-            for (const std::string& seen : names_)
-                if (seen == name)
-                    Fail("column " + seen + " twice");
-            names_.emplace_back(name);
-            columns_.push_back(time ? std::nullopt : key);
+        std::vector<std::string> seen;
+        for (const std::string& name : ReadCells(line)) {
+            const bool time = SameText(name, "t_s");
+            const std::optional<TKey> key = FindKey(name);
+            if (!time && (!key || !KeyRow(*key).settable))
+                Fail("unknown column '" + Shown(name) + "': a log has t_s and any of " + KeyList(true));
+            const std::string canonical = time ? "t_s" : KeyName(*key);
+            if (std::find(seen.begin(), seen.end(), canonical) != seen.end())
+                Fail("column " + canonical + " twice");
+            seen.push_back(canonical);
+            if (time)
+                timeColumn_ = static_cast<int>(seen.size()) - 1;
+            else
+                log_.columns.push_back(*key);
         }
-        if (std::find(names_.begin(), names_.end(), "t_s") == names_.end())
+        if (timeColumn_ < 0)
             Fail("no t_s column");
+        width_ = seen.size();
     }
 
-    TReplayRow Row(std::string_view line)
+    void Row(std::string_view line)
     {
-        const std::vector<std::string_view> cells = Cells(line);
-        if (cells.size() != columns_.size())
+        const std::vector<std::string> cells = ReadCells(line);
+        if (cells.size() != width_)
             Fail(IntToStr(static_cast<std::int64_t>(cells.size())) + " cells where the header names " +
-                 IntToStr(static_cast<std::int64_t>(columns_.size())));
-        TReplayRow row;
+                 IntToStr(static_cast<std::int64_t>(width_)));
+        TSensorLog::TRow row;
         row.line = line_;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (!columns_[i])
+        row.cells.fill(-1);
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (static_cast<int>(i) == timeColumn_) {
                 row.ms = Time(cells[i]);
-            else if (!cells[i].empty())
-                row.cells.push_back({*columns_[i], Value(*columns_[i], cells[i])});
+                continue;
+            }
+            if (!cells[i].empty())
+                row.cells[column] = static_cast<std::int16_t>(Value(log_.columns[column], cells[i]));
+            ++column;
         }
-        return row;
+        log_.rows.push_back(row);
     }
 
-    void NextLine() { ++line_; }
+    void AtLine(int line) { line_ = line; }
 
 private:
-    std::int64_t Time(std::string_view cell)
+    std::vector<std::string> ReadCells(std::string_view line) const
+    {
+        try {
+            return Cells(line);
+        } catch (const Exception& e) {
+            Fail(e.Message());
+        }
+    }
+
+    std::int64_t Time(const std::string& cell)
     {
         const std::optional<std::int64_t> ms = Milliseconds(cell);
         if (!ms)
-            Fail("t_s=" + std::string(cell) + ": seconds expected, 0 or more, at most three decimals");
+            Fail("t_s=" + Shown(cell) + ": seconds expected, 0 or more, at most three decimals");
         if (*ms < last_)
-            Fail("t_s=" + std::string(cell) + " goes back in time");
+            Fail("t_s=" + Shown(cell) + " goes back in time");
         last_ = *ms;
         return *ms;
     }
 
-    int Value(TKey key, std::string_view cell) const
+    int Value(TKey key, const std::string& cell) const
     {
         try {
             return ParseValue(key, cell);
         } catch (const Exception& e) {
-            Fail(std::string(KeyName(key)) + "=" + std::string(cell) + ": " + e.Message());
+            Fail(std::string(KeyName(key)) + "=" + Shown(cell) + ": " + e.Message());
         }
     }
 
-    [[noreturn]] void Fail(const std::string& what) const { throw ELoadError(path_, line_, what); }
+    [[noreturn]] void Fail(const std::string& what) const { throw ELoadError(log_.path, line_, what); }
 
-    std::string path_;
+    TSensorLog& log_;
     int line_ = 0;
-    std::vector<std::string> names_;
-    std::vector<std::optional<TKey>> columns_; // none for t_s
+    int timeColumn_ = -1;
+    std::size_t width_ = 0;
     std::int64_t last_ = 0;
 };
 
 } // namespace
 
-std::vector<TReplayRow> LoadSensorLog(const std::string& path, const std::string& from, int line)
+std::vector<TSetting> TSensorLog::Settings(const TRow& row) const
+{
+    std::vector<TSetting> settings;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (row.cells[i] >= 0)
+            settings.push_back({columns[i], row.cells[i]});
+    return settings;
+}
+
+TSensorLog LoadSensorLog(const std::string& path, const std::string& from, int line)
 {
     std::string text;
     try {
-        text = ReadTextFile(path);
+        text = ReadTextFile(path, LogFileLimit);
     } catch (const Exception& e) {
-        throw ELoadError(from, line, "cannot read " + path + ": " + e.Message());
+        throw ELoadError(from, line, "cannot read " + Shown(path, 200) + ": " + e.Message());
     }
-    LogReader reader(path);
-    std::vector<TReplayRow> rows;
+    TSensorLog log;
+    log.path = path;
+    LogReader reader(log);
     bool header = true;
-    for (std::string_view rest = text; !rest.empty();) {
-        const size_t end = rest.find('\n');
-        const std::string_view row = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        reader.NextLine();
+    ForEachLine(text, [&](int number, std::string_view row) {
+        reader.AtLine(number);
         if (Trim(row).empty())
-            continue;
+            return;
         if (header)
             reader.Header(row);
         else
-            rows.push_back(reader.Row(row));
+            reader.Row(row);
         header = false;
-    }
+    });
     if (header)
         throw ELoadError(path, 1, "empty: a header line naming t_s and the sensors expected");
-    return rows;
+    return log;
 }

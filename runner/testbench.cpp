@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "controller/inputs.h"
@@ -53,6 +53,7 @@ void TTestBench::Open()
 {
     // An error a handler raises would open a modal box that nobody answers: collect it instead.
     Application->OnException = [this](TObject*, const Exception& E) { errors_.push_back(E.Message()); };
+    // Each scenario runs as if the program had just started, so the tick count starts again.
     TimerTicks = 0;
     InstallClock(&clock_); // the window's timer is created on it, and keeps it
     try {
@@ -62,6 +63,8 @@ void TTestBench::Open()
         throw;
     }
     InstallClock(nullptr);
+    Form1->WhenClosed = [this] { closed_ = true; };
+    title_ = Form1->Caption();
     Observe(Form1->IR_Scroller->OnChange);
     Observe(Form1->BumperScroller->OnChange);
     Observe(Form1->G_BattVolt_Data_UpDown->OnChanging);
@@ -92,17 +95,15 @@ void TTestBench::Set(const TSetting& setting)
         break;
     }
     default:
-        break;
+        throw Exception(std::string("the bench cannot set ") + KeyName(setting.key));
     }
-    if (shown_)
-        QCoreApplication::processEvents();
+    Refresh();
 }
 
 void TTestBench::Press()
 {
     Form1->Button1->Click();
-    if (shown_)
-        QCoreApplication::processEvents();
+    Refresh();
 }
 
 std::string TTestBench::ButtonCaption() const
@@ -110,39 +111,96 @@ std::string TTestBench::ButtonCaption() const
     return Form1->Button1->Caption();
 }
 
+void TTestBench::StepBattery(int direction)
+{
+    Form1->G_BattVolt_Data_UpDown->Step(direction);
+    Refresh();
+}
+
+void TTestBench::Type(const std::string& text)
+{
+    Form1->G_BattVolt_Data_Edit->SetText(text);
+    Refresh();
+}
+
+void TTestBench::Refresh()
+{
+    if (shown_)
+        QCoreApplication::processEvents();
+}
+
 std::optional<std::int64_t> TTestBench::NextTick() const
 {
     return clock_.NextTick();
 }
 
-void TTestBench::AdvanceTo(std::int64_t ms)
+THalt TTestBench::AdvanceTo(std::int64_t ms)
 {
+    halt_ = THalt::None;
     startedAt_ = clock_.Now();
     startedAtReal_ = std::chrono::steady_clock::now();
-    for (std::optional<std::int64_t> tick = clock_.NextTick(); tick && *tick <= ms && !Closed();
-         tick = clock_.NextTick()) {
-        Pace(*tick);
+    for (std::optional<std::int64_t> tick = clock_.NextTick(); tick && *tick <= ms; tick = clock_.NextTick()) {
+        if (ShouldHalt && ShouldHalt()) {
+            halt_ = THalt::Asked;
+        } else if (!Pace(*tick)) {
+            clock_.AdvanceTo(PacedNow(*tick - 1)); // where the window was closed, short of the tick
+            halt_ = THalt::Closed;
+        } else if (TimerTicks == std::numeric_limits<std::int32_t>::max()) {
+            halt_ = THalt::TickLimit; // one more tick would carry the count past its limit
+        }
+        if (halt_ != THalt::None)
+            return halt_;
         for (int ticks = clock_.AdvanceTo(*tick); ticks > 0; --ticks)
             Passed(TPassCause::Tick);
     }
-    Pace(ms);
+    if (ShouldHalt && ShouldHalt())
+        return halt_ = THalt::Asked;
+    if (!Pace(ms)) {
+        clock_.AdvanceTo(PacedNow(ms)); // no tick is due before it: those were all delivered
+        return halt_ = THalt::Closed;
+    }
     clock_.AdvanceTo(std::max(ms, clock_.Now()));
+    return halt_;
 }
 
-void TTestBench::Pace(std::int64_t ms)
+std::int64_t TTestBench::PacedNow(std::int64_t ms) const
+{
+    using namespace std::chrono;
+    const double elapsed = duration<double, std::milli>(steady_clock::now() - startedAtReal_).count() * speed_;
+    return std::clamp<std::int64_t>(startedAt_ + static_cast<std::int64_t>(elapsed), clock_.Now(), ms);
+}
+
+bool TTestBench::Pace(std::int64_t ms)
 {
     if (!shown_)
-        return;
+        return true;
     using namespace std::chrono;
+    // speed_ is at least 0.01, so a wait is at most a hundred times its virtual length.
     const auto due = startedAtReal_ +
         duration_cast<steady_clock::duration>(
                          duration<double, std::milli>(static_cast<double>(ms - startedAt_) / speed_));
-    while (!Closed()) {
+    while (!closed_) {
         const auto left = duration_cast<milliseconds>(due - steady_clock::now()).count();
         if (left <= 0)
             break;
         QEventLoop wait;
         QTimer::singleShot(static_cast<int>(std::min<long long>(left, 50)), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return !closed_;
+}
+
+void TTestBench::SetTitle(const std::string& what)
+{
+    if (shown_ && !closed_)
+        Form1->SetCaption(title_ + " \xE2\x80\x94 " + what);
+}
+
+void TTestBench::WaitUntilClosed()
+{
+    while (shown_ && !closed_) {
+        QEventLoop wait;
+        QTimer::singleShot(50, &wait, &QEventLoop::quit);
         wait.exec();
     }
 }
@@ -158,42 +216,13 @@ TBenchState TTestBench::State() const
     state.behaviour = BehaviourPlace(BehaviourInCharge(*Form1));
     const TMotorLamp* lamp = LitLamp(*Form1);
     state.motor = lamp ? static_cast<int>(lamp - std::begin(MotorLamps)) : -1;
-    for (size_t i = 0; i < std::size(ActionBoxes); ++i)
+    for (std::size_t i = 0; i < std::size(ActionBoxes); ++i)
         if ((Form1->*ActionBoxes[i].box)->Checked())
             state.checked |= 1 << i;
+    const std::string caption = ButtonCaption();
+    state.button = SameText(caption, StopCaption) ? 0 : SameText(caption, GoCaption) ? 1 : -1;
+    state.ticking = Form1->Timer1->Enabled();
     return state;
-}
-
-int TTestBench::Value(TKey key) const
-{
-    const TBenchState state = State();
-    switch (key) {
-    case TKey::Ir:
-        return state.ir;
-    case TKey::Bumper:
-        return state.bumper;
-    case TKey::Battery:
-        return state.battery;
-    case TKey::Time:
-        return state.time;
-    case TKey::Behaviour:
-        return state.behaviour;
-    case TKey::Motor:
-        return state.motor;
-    case TKey::Checked:
-        return state.checked;
-    case TKey::Button:
-        for (int value : {0, 1})
-            if (SameText(ButtonCaption(), ValueText(TKey::Button, value)))
-                return value;
-        return -1;
-    }
-    return 0;
-}
-
-bool TTestBench::Closed() const
-{
-    return shown_ && Form1 && !Form1->Handle()->isVisible();
 }
 
 std::vector<std::string> TTestBench::TakeErrors()

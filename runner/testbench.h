@@ -12,22 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "runner/benchstate.h"
 #include "runner/keys.h"
 #include "vcl/virtualclock.h"
 
-// What the controller holds and the window shows.
-struct TBenchState {
-    std::int64_t ms = 0; // virtual time
-    int ir = 0;          // the controller's four inputs
-    int bumper = 0;
-    int battery = 0;
-    int time = 0;
-    int behaviour = -1; // the behaviour in charge, by its place in priority order; -1 for none
-    int motor = -1;     // the lit lamp, by its place among the window's lamps; -1 for none
-    int checked = 0;    // the action boxes, one bit each, top to bottom
-};
-
 enum class TPassCause { Start, Input, Tick };
+
+// Why virtual time stopped short of where it was asked to go.
+enum class THalt { None, Asked, Closed, TickLimit };
 
 class TTestBench {
 public:
@@ -40,8 +32,11 @@ public:
     // Called as each arbiter pass ends: the window's opening pass, one for each input the
     // window's handlers take, one for each tick.
     std::function<void(TPassCause cause)> OnPass;
+    // Asked before each tick: true halts virtual time where it stands.
+    std::function<bool()> ShouldHalt;
 
-    // Creates the window at virtual time 0 with the tick count at 0, as the program starts.
+    // Creates the window at virtual time 0 with the tick count at 0: each scenario runs as if the
+    // program had just started.
     void Open();
 
     // Moves the IR or bumper bar there, or puts the battery value in the box and has the battery
@@ -50,32 +45,48 @@ public:
     // Presses the Stop/Go button.
     void Press();
     std::string ButtonCaption() const;
+    // Steps the battery up-down up (+1) or down (-1) as a click on its arrow does: its handler
+    // reads the box, then the up-down steps within its range.
+    void StepBattery(int direction);
+    // Puts the text in the battery box, as typing does; no pass.
+    void Type(const std::string& text);
 
     // When the next tick is due; none while the timer is stopped.
     std::optional<std::int64_t> NextTick() const;
-    // Lets virtual time pass to `ms`: every tick due by then arrives at its moment.
-    void AdvanceTo(std::int64_t ms);
+    // Lets virtual time pass to `ms`: every tick due by then arrives at its moment. Stops short
+    // where it halts (asked, the window closed, the tick count at its limit), and says why.
+    THalt AdvanceTo(std::int64_t ms);
+    THalt Halted() const { return halt_; }
 
     TBenchState State() const;
-    // The value a condition on the key reads; the button reads 0 for "Stop", 1 for "Go", -1 else.
-    int Value(TKey key) const;
 
     // Shown: the person watching closed the window.
-    bool Closed() const;
+    bool Closed() const { return closed_; }
+    // Shown: the window's title, after the program's own: "Tavrelo Test - what".
+    void SetTitle(const std::string& what);
+    // Shown: handles the window's events until the person watching closes it.
+    void WaitUntilClosed();
     // The errors the window reported since last asked: an error in a handler, shown in the
     // program's error box, is collected here instead.
     std::vector<std::string> TakeErrors();
 
 private:
-    // Shown: waits, handling the window's events, until real time has caught up with `ms`.
-    void Pace(std::int64_t ms);
+    // Shown: waits, handling the window's events, until real time has caught up with `ms`; false
+    // when the window was closed first.
+    bool Pace(std::int64_t ms);
+    // Shown: the virtual moment real time has reached, at most `ms`.
+    std::int64_t PacedNow(std::int64_t ms) const;
     void Passed(TPassCause cause);
+    void Refresh();
     template <class Event>
     void Observe(Event& event);
 
     TVirtualClock clock_;
     bool shown_;
     double speed_;
+    bool closed_ = false;
+    THalt halt_ = THalt::None;
+    std::string title_; // the window's own title
     // Shown: the moment virtual time last began to pass, in both times.
     std::int64_t startedAt_ = 0;
     std::chrono::steady_clock::time_point startedAtReal_;

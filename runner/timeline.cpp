@@ -3,11 +3,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 
+#include "runner/outputfile.h"
+#include "runner/text.h"
 #include "runner/timelinepicture.h"
 
 namespace {
@@ -20,34 +21,37 @@ std::string CannotWrite(const std::string& path, const QString& why)
     return "cannot write " + path + ": " + why.toStdString();
 }
 
-// Writes the bytes whole or not at all: an existing file is replaced only once all is written.
 std::string Save(const std::string& path, const QByteArray& bytes)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return CannotWrite(path, file.errorString());
-    return {};
+    return WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-std::string WriteSvg(const std::string& path, const TTimelineRecord& record, const std::string& title)
+QByteArray SvgBytes(const TTimelineRecord& record, const std::string& title)
 {
-    // The generator reports no write errors: it writes into memory, and Save checks the file.
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&svg);
     generator.setSize(QSize(TimelineWidth, TimelineHeight));
     generator.setViewBox(QRect(0, 0, TimelineWidth, TimelineHeight));
-    generator.setTitle(QString::fromStdString(title));
+    generator.setTitle(QString::fromStdString(XmlSafe(title)));
     QPainter painter;
     if (!painter.begin(&generator))
-        return CannotWrite(path, QStringLiteral("cannot draw the picture"));
-    PaintTimeline(painter, record, title);
+        return {};
+    PaintTimeline(painter, record, XmlSafe(title));
     painter.end();
     // A viewer without the face takes Arial, which has the same widths, before any other sans serif.
     const QByteArray family = QByteArray("font-family=\"") + TimelineFontFamily;
     QByteArray bytes = svg.data();
     bytes.replace(family + '"', family + ", Arial, Helvetica, sans-serif\"");
+    return bytes;
+}
+
+std::string WriteSvg(const std::string& path, const TTimelineRecord& record, const std::string& title)
+{
+    const QByteArray bytes = SvgBytes(record, title);
+    if (bytes.isEmpty())
+        return CannotWrite(path, QStringLiteral("cannot draw the picture"));
     return Save(path, bytes);
 }
 
@@ -85,6 +89,17 @@ void TTimeline::Add(const TTimelinePass& pass)
     record_.latest = std::max(record_.latest, pass.ms);
 }
 
+void TTimeline::Timer(std::int64_t ms, int, bool ticking)
+{
+    record_.latest = std::max(record_.latest, ms);
+    (void)ticking;
+}
+
+void TTimeline::MarkCheck(std::int64_t ms, int, bool)
+{
+    record_.latest = std::max(record_.latest, ms);
+}
+
 void TTimeline::MarkFailure(std::int64_t ms, int line)
 {
     record_.failures.push_back({ms, line});
@@ -96,12 +111,18 @@ void TTimeline::End(std::int64_t ms)
     record_.latest = std::max(record_.latest, ms);
 }
 
-std::string TTimeline::Write(const std::string& svgPath, const std::string& pngPath, const std::string& title) const
+std::vector<std::string> TTimeline::Write(const std::string& svgPath, const std::string& pngPath,
+                                          const std::string& title) const
 {
     // Both are tried, so that one file's trouble does not cost the other file.
-    const std::string svg = WriteSvg(svgPath, record_, title);
-    const std::string png = WritePng(pngPath, record_, title);
-    if (!svg.empty() && !png.empty())
-        return svg + "; " + png;
-    return svg + png;
+    std::vector<std::string> problems;
+    for (const std::string& problem : {WriteSvg(svgPath, record_, title), WritePng(pngPath, record_, title)})
+        if (!problem.empty())
+            problems.push_back(problem);
+    return problems;
+}
+
+std::string TTimeline::Svg(const std::string& title) const
+{
+    return SvgBytes(record_, title).toStdString();
 }

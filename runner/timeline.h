@@ -1,8 +1,9 @@
 #pragma once
 // A scenario's run drawn as a timeline a person reads at a glance: the IR reading as a step line
 // with the Collision Avoid threshold marked, the bumper and the battery as strips, a coloured band
-// for the behaviour in charge labelled on each stretch, a band for the motor command, a time axis
-// in seconds, and the failed steps marked. Written as SVG and as PNG.
+// for the behaviour in charge labelled on each stretch, a band for the motor command, the timer
+// running or stopped, a time axis in seconds, and the checks and failed steps marked. Written as
+// SVG and as PNG.
 //
 // It keeps only what changes: a pass that repeats the one before (every tick) costs a comparison,
 // so a day of ticks is a handful of stretches, and a long run draws at most a few thousand shapes.
@@ -15,11 +16,13 @@
 // What the window showed after one arbiter pass.
 struct TTimelinePass {
     std::int64_t ms = 0; // virtual time
+    int line = 0;        // the scenario line that caused it; 0 for ticks and the start
     int ir = 0;
     bool bumper = false;
     int battery = 0;
-    int behaviour = -1; // index into the behaviours' names; -1 while none is in charge
-    int motor = -1;     // index into the motor commands' names; -1 while no lamp is lit
+    int behaviour = -1;  // index into the behaviours' names; -1 while none is in charge
+    int motor = -1;      // index into the motor commands' names; -1 while no lamp is lit
+    bool ticking = true; // the window's timer runs
 };
 
 class TTimeline {
@@ -28,16 +31,24 @@ public:
     // commands as the window lists its lamps. Each has a colour of its own.
     TTimeline(std::vector<std::string> behaviours, std::vector<std::string> motors);
 
-    // Passes come in time order; the first one (the window opening) starts the picture.
+    // Everything below comes in the order it happened; the first pass (the window opening)
+    // starts the picture.
     void Add(const TTimelinePass& pass);
-    // A step that failed at that moment, named by its line in the scenario file.
+    // The timer was started or stopped by a press on that line, which runs no pass.
+    void Timer(std::int64_t ms, int line, bool ticking);
+    // An expect or wait-until on that line ended, and held or not.
+    void MarkCheck(std::int64_t ms, int line, bool passed);
+    // A failure at that moment, named by its line in the scenario file: a step, or a rule broken.
     void MarkFailure(std::int64_t ms, int line);
     // Where the run ended; the picture spans from 0 to here (at least a second).
     void End(std::int64_t ms);
 
-    // Writes the picture to both files under the title. An empty answer when both were written,
-    // otherwise what went wrong, naming the file.
-    std::string Write(const std::string& svgPath, const std::string& pngPath, const std::string& title) const;
+    // Writes the picture to both files under the title, each whole or not at all. What went wrong,
+    // each naming its file; none when both were written.
+    std::vector<std::string> Write(const std::string& svgPath, const std::string& pngPath,
+                                   const std::string& title) const;
+    // The picture as SVG text, for a page that shows it inline.
+    std::string Svg(const std::string& title) const;
 
 private:
     TTimelineRecord record_;

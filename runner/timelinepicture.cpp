@@ -11,12 +11,14 @@
 
 #include "controller/arbiter.h"
 #include "runner/timelinecolumns.h"
+#include "runner/timetext.h"
+#include "window/indicators.h"
 
 namespace {
 
 // IR readings below the arbiter's threshold make Collision Avoid fire; the window's bar ends at 255.
 constexpr int irThreshold = IR_COLLISION_BELOW;
-constexpr int irMax = 255;
+constexpr int irMax = IrRange.highest;
 
 // Where things stand, in the picture's units. Left: the rows' names; then the run over time;
 // right: the values standing at the end, which a change at the very last moment would otherwise
@@ -204,12 +206,7 @@ std::int64_t TickStep(std::int64_t span)
 // A tick's time in seconds, the unit of the whole axis, with decimals only where needed.
 QString TimeLabel(std::int64_t ms)
 {
-    if (ms % 1000 == 0)
-        return QString::number(ms / 1000) + QStringLiteral(" s");
-    QString seconds = QString::number(static_cast<double>(ms) / 1000, 'f', 3);
-    while (seconds.endsWith('0'))
-        seconds.chop(1);
-    return seconds + QStringLiteral(" s");
+    return QString::fromStdString(SecondsText(ms)) + QStringLiteral(" s");
 }
 
 void PaintTitle(QPainter& painter, const TTimelineRecord& record, const std::string& title)

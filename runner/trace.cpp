@@ -1,19 +1,15 @@
 #include "runner/trace.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 
 #include "runner/keys.h"
+#include "runner/timetext.h"
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
 
 namespace {
-
-// Rows gather in memory and go to the file in pieces of about this size.
-constexpr size_t flushAt = 1 << 16;
 
 // "Call For Help" as a column: call_for_help.
 std::string ColumnName(const char* caption)
@@ -32,68 +28,52 @@ void AppendNumber(std::string& out, std::int64_t value)
 
 } // namespace
 
-TTrace::~TTrace()
-{
-    Close();
-}
+TTrace::TTrace(const std::string& path) : file_(path) {}
 
-std::string TTrace::Open(const std::string& path)
+bool TTrace::Open()
 {
-    path_ = path;
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_)
-        return "cannot write " + path + ": " + std::strerror(errno);
-    buffer_ = "pass,t_s,cause,line,ir,bumper,battery,time,behaviour,motor";
+    if (!file_.Open())
+        return false;
+    std::string header = "pass,t_s,cause,line";
+    for (const TKeyRow& key : Keys())
+        if (key.column)
+            header += std::string(",") + key.column;
     for (const TActionBox& box : ActionBoxes)
-        buffer_ += "," + ColumnName(box.caption);
-    buffer_ += '\n';
-    return {};
+        header += "," + ColumnName(box.caption);
+    file_.Write(header + "\n");
+    return true;
 }
 
-void TTrace::Add(const TPass& pass)
+void TTrace::Pass(const TPass& pass)
 {
-    if (!file_)
-        return;
     const TBenchState& state = pass.state;
-    std::string& row = buffer_;
+    std::string& row = row_;
+    row.clear();
     AppendNumber(row, pass.number);
     row += ',';
     row += SecondsText(state.ms);
     row += ',';
-    row += pass.cause;
+    row += CauseName(pass.cause);
     row += ',';
     if (pass.line > 0)
         AppendNumber(row, pass.line);
-    for (const int input : {state.ir, state.bumper, state.battery, state.time}) {
+    for (const TKeyRow& key : Keys()) {
+        if (!key.column)
+            continue;
         row += ',';
-        AppendNumber(row, input);
+        if (key.values == TValues::Number || key.values == TValues::OnOff)
+            AppendNumber(row, state.*key.field);
+        else
+            row += ValueText(key.key, state.*key.field);
     }
-    row += ',';
-    row += ValueText(TKey::Behaviour, state.behaviour);
-    row += ',';
-    row += ValueText(TKey::Motor, state.motor);
-    for (size_t i = 0; i < std::size(ActionBoxes); ++i)
+    for (std::size_t i = 0; i < std::size(ActionBoxes); ++i)
         row += state.checked & (1 << i) ? ",1" : ",0";
     row += '\n';
-    if (buffer_.size() >= flushAt)
-        Flush();
+    file_.Write(row);
 }
 
-void TTrace::Flush()
+std::string TTrace::Commit()
 {
-    if (file_ && !buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        failed_ = true;
-    buffer_.clear();
-}
-
-std::string TTrace::Close()
-{
-    if (!file_)
-        return {};
-    Flush();
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (failed_ || !closed)
-        return "cannot write " + path_ + ": " + std::strerror(errno);
-    return {};
+    file_.Commit();
+    return file_.Problem();
 }

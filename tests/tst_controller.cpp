@@ -152,6 +152,22 @@ private slots:
         }
     }
 
+    // The ranges and captions the runner reads from window/indicators.h are the window's own.
+    void theInputRangesAndCaptionsAreTheWindows()
+    {
+        QCOMPARE(Form1->IR_Scroller->Min(), IrRange.lowest);
+        QCOMPARE(Form1->IR_Scroller->Max(), IrRange.highest);
+        QCOMPARE(Form1->BumperScroller->Min(), BumperRange.lowest);
+        QCOMPARE(Form1->BumperScroller->Max(), BumperRange.highest);
+        QCOMPARE(int(Form1->G_BattVolt_Data_UpDown->Min()), BatteryRange.lowest);
+        QCOMPARE(int(Form1->G_BattVolt_Data_UpDown->Max()), BatteryRange.highest);
+        QCOMPARE(Form1->Button1->Caption(), std::string(StopCaption));
+        Form1->Button1->Click();
+        QCOMPARE(Form1->Button1->Caption(), std::string(GoCaption));
+        Form1->Button1->Click();
+        QCOMPARE(Form1->Button1->Caption(), std::string(StopCaption));
+    }
+
     void arbitrationPicksTheWinner_data()
     {
         QTest::addColumn<int>("ir");

@@ -26,7 +26,7 @@ Outcome Run(const QString& text, bool keepGoing = false, const QString& path = Q
     outcome.result = RunScenario(scenario, options, [&](const TPass& pass) {
         if (pass.number > 0)
             outcome.passes << QStringLiteral("%1%2@%3")
-                                  .arg(pass.cause, pass.line ? QString::number(pass.line) : QString())
+                                  .arg(CauseName(pass.cause), pass.line ? QString::number(pass.line) : QString())
                                   .arg(pass.state.ms);
     });
     for (const TFailure& failure : outcome.result.failures)

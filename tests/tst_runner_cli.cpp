@@ -1,11 +1,13 @@
 // tavrelo-run as CI runs it: what it prints, the exit status that means each outcome, outputs
-// checked before anything runs, and the trace and JUnit report it writes.
+// checked before anything runs and never written over an input, each output whole or absent
+// (a full disk, two runs at once, a signal), and the trace and JUnit report it writes.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <csignal>
 
 namespace {
 
@@ -14,6 +16,48 @@ struct Finished {
     QString out;
     QString err;
 };
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
+}
+
+// The attributes of the report's suite and cases, and each case's failure, error or skip.
+struct TReport {
+    QString error;
+    QStringList suites; // "tests failures errors skipped"
+    QStringList cases;  // "name|classname|file|line", then "|failure: message" and the like
+};
+
+TReport ReadReport(const QString& path)
+{
+    TReport report;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.error = "missing";
+        return report;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"testsuite")
+            report.suites << QStringLiteral("%1 %2 %3 %4")
+                                 .arg(a.value("tests"), a.value("failures"), a.value("errors"), a.value("skipped"));
+        else if (xml.name() == u"testcase")
+            report.cases << QStringLiteral("%1|%2|%3|%4")
+                                .arg(a.value("name"), a.value("classname"), a.value("file"), a.value("line"));
+        else if (xml.name() == u"failure" || xml.name() == u"error" || xml.name() == u"skipped")
+            report.cases.last() += QStringLiteral("|%1: %2").arg(xml.name(), a.value("message"));
+        else if (xml.name() == u"system-out")
+            report.cases.last() += "|out: " + xml.readElementText().trimmed();
+    }
+    if (xml.hasError())
+        report.error = xml.errorString();
+    return report;
+}
 
 } // namespace
 
@@ -30,15 +74,36 @@ class TestRunnerCli : public QObject {
         file.write(text);
     }
 
-    // Runs the program in the test folder.
-    Finished run(const QStringList& arguments)
+    QProcess* start(const QStringList& arguments, const QString& shellPrefix = {})
     {
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        program.start(TAVRELO_RUN, arguments);
-        program.waitForFinished(60000);
-        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-                QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+        auto* program = new QProcess(this);
+        program->setWorkingDirectory(folder.path());
+        if (shellPrefix.isEmpty()) {
+            program->start(TAVRELO_RUN, arguments);
+        } else {
+            QString command = shellPrefix + " exec \"$0\"";
+            for (int i = 0; i < arguments.size(); ++i)
+                command += QStringLiteral(" \"$%1\"").arg(i + 1);
+            program->start("/bin/sh", QStringList{"-c", command, TAVRELO_RUN} + arguments);
+        }
+        program->waitForStarted();
+        return program;
+    }
+
+    static Finished finish(QProcess* program)
+    {
+        program->waitForFinished(60000);
+        Finished finished{program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1,
+                          QString::fromUtf8(program->readAllStandardOutput()),
+                          QString::fromUtf8(program->readAllStandardError())};
+        program->deleteLater();
+        return finished;
+    }
+
+    // Runs the program in the test folder; a shell command before it sets limits.
+    Finished run(const QStringList& arguments, const QString& shellPrefix = {})
+    {
+        return finish(start(arguments, shellPrefix));
     }
 
 private slots:
@@ -46,8 +111,15 @@ private slots:
     {
         write("pass.scn", "scenario \"Wander at rest\"\nexpect behaviour=Wander\nwait 2s\n");
         write("fail.scn", "set ir=60\nexpect behaviour=Wander\n");
+        write("twice.scn", "set ir=60\nexpect behaviour=Wander\nexpect motor=Forward\nwait 1s\n");
         write("bad.scn", "expect behaviour=Wander\nsett ir=5\n");
-        write("other/pass.scn", "wait 1s\n");
+        write("other/pass.scn", "wait 1s\nexpect time=1\n");
+        write("other/elsewhere.scn", "wait 1s\nexpect time=1\n");
+        write("nothing.scn", "set ir=5\n");
+        write("long.scn", "scenario long\nwait 1000000000s\nexpect time=0\n");
+        write("replays.scn", "replay log.csv\nexpect ir=5\n");
+        write("log.csv", "t_s,ir\n0,5\n");
+        write("bell.scn", "scenario \"bell\x07 \x01\x1b[31m\"\nexpect motor=Left\n");
     }
 
     void theStatusSaysWhatHappened_data()
@@ -59,16 +131,24 @@ private slots:
         QTest::newRow("passed") << QStringList{"pass.scn"} << 0
                                 << "PASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 0 failed\n"
                                 << "";
+        QTest::newRow("one pass") << QStringList{"nothing.scn"} << 0
+                                  << "PASS nothing (2 passes, 0 s virtual)\n1 passed, 0 failed\n"
+                                  << "nothing.scn: checks nothing";
         QTest::newRow("a step failed") << QStringList{"fail.scn"} << 1 << "FAIL fail\n0 passed, 1 failed\n"
                                        << "fail.scn:2: expected behaviour=Wander, got Collision Avoid (t=0 s;";
         QTest::newRow("a file that does not load") << QStringList{"bad.scn"} << 2 << "FAIL bad\n0 passed, 1 failed\n"
                                                    << "bad.scn:2: unknown step 'sett'";
         QTest::newRow("a missing file") << QStringList{"missing.scn"} << 2 << "FAIL missing\n0 passed, 1 failed\n"
                                         << "missing.scn: cannot read: No such file or directory";
+        QTest::newRow("a device") << QStringList{"/dev/zero"} << 2 << "FAIL zero\n0 passed, 1 failed\n"
+                                  << "/dev/zero: cannot read: not a regular file";
         QTest::newRow("the others still run, the highest status wins")
             << QStringList{"bad.scn", "fail.scn", "pass.scn"} << 2
             << "FAIL bad\nFAIL fail\nPASS Wander at rest (3 passes, 2 s virtual)\n1 passed, 2 failed\n"
             << "bad.scn:2:";
+        QTest::newRow("a name that would play tricks on a terminal")
+            << QStringList{"bell.scn"} << 1 << "FAIL bell\\x07 \\x01\\x1b[31m\n0 passed, 1 failed\n"
+            << "bell.scn:2: expected motor=Left";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tavrelo-run [OPTION]... SCENARIO...\n"
                               << "";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "tavrelo-run " TAVRELO_VERSION "\n"
@@ -79,17 +159,32 @@ private slots:
                                         << "tavrelo-run: unknown option '--fast'";
         QTest::newRow("speed without show") << QStringList{"--speed", "2", "pass.scn"} << 2 << ""
                                             << "tavrelo-run: --speed is for --show";
+        QTest::newRow("hold without show") << QStringList{"--hold", "pass.scn"} << 2 << ""
+                                           << "tavrelo-run: --hold is for --show";
         QTest::newRow("a speed of nothing") << QStringList{"--show", "--speed=0", "pass.scn"} << 2 << ""
-                                            << "tavrelo-run: --speed takes a number above 0";
+                                            << "tavrelo-run: --speed takes a number from 0.01 to 1000";
+        QTest::newRow("a speed too small to pace") << QStringList{"--show", "--speed=1e-300", "pass.scn"} << 2 << ""
+                                                   << "tavrelo-run: --speed takes a number from 0.01 to 1000";
         QTest::newRow("an option without its value") << QStringList{"pass.scn", "--junit"} << 2 << ""
                                                      << "tavrelo-run: --junit needs a value";
         QTest::newRow("two stems would collide")
             << QStringList{"--out", "o", "pass.scn", "other/pass.scn"} << 2 << ""
-            << "tavrelo-run: pass.scn and other/pass.scn would both write o/pass.csv";
+            << "tavrelo-run: pass.scn would write o/pass.csv, and other/pass.scn would write it too";
+        QTest::newRow("a report over a trace")
+            << QStringList{"--out", "o", "--junit", "o/pass.csv", "pass.scn"} << 2 << ""
+            << "tavrelo-run: the report would write o/pass.csv, and pass.scn would write it too";
+        QTest::newRow("a trace over a replayed log") << QStringList{"--out", ".", "replays.scn", "log.scn"} << 2 << ""
+                                                     << "tavrelo-run: log.scn would write ./log.csv over " +
+                folder.filePath("log.csv") + ", which the run reads";
+        QTest::newRow("a report over a scenario") << QStringList{"--junit", "other/../pass.scn", "pass.scn"} << 2 << ""
+                                                  << "tavrelo-run: the report would write other/../pass.scn over " +
+                folder.filePath("pass.scn") + ", which the run reads";
         QTest::newRow("an output folder that is a file") << QStringList{"--out", "pass.scn", "fail.scn"} << 2 << ""
-                                                         << "tavrelo-run: cannot make the folder pass.scn";
+                                                         << "tavrelo-run: --out names a folder, and pass.scn is a file";
         QTest::newRow("a report that cannot be written") << QStringList{"--junit", "other", "pass.scn"} << 2 << ""
                                                          << "tavrelo-run: cannot write other: it is a folder";
+        QTest::newRow("a display that cannot be opened") << QStringList{"--show", "pass.scn"} << 2 << ""
+                                                         << "tavrelo-run: cannot open display :97";
     }
 
     void theStatusSaysWhatHappened()
@@ -98,7 +193,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Finished finished = run(arguments);
+        const Finished finished =
+            run(arguments, arguments.contains("--show") ? "export DISPLAY=:97; unset QT_QPA_PLATFORM;" : "");
         QCOMPARE(finished.status, status);
         if (arguments == QStringList{"--help"})
             QVERIFY2(finished.out.startsWith(out), qPrintable(finished.out));
@@ -112,53 +208,130 @@ private slots:
 
     void theJUnitReportHoldsEveryScenario()
     {
-        const Finished finished =
-            run({"--keep-going", "--junit", "reports/run.xml", "pass.scn", "fail.scn", "bad.scn", "other/pass.scn"});
+        const Finished finished = run({"--keep-going", "--out", "o", "--junit", "reports/run.xml", "pass.scn",
+                                       "twice.scn", "bad.scn", "other/elsewhere.scn", "bell.scn"});
         QCOMPARE(finished.status, 2);
-        QFile file(folder.filePath("reports/run.xml")); // its folder made where missing
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
-        QStringList suites;
-        QStringList cases;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes a = xml.attributes();
-            if (xml.name() == u"testsuite")
-                suites << QStringLiteral("%1 %2 %3").arg(a.value("tests"), a.value("failures"), a.value("errors"));
-            else if (xml.name() == u"testcase")
-                cases << QStringLiteral("%1|%2|%3").arg(a.value("name"), a.value("classname"), a.value("file"));
-            else if (xml.name() == u"failure" || xml.name() == u"error")
-                cases.last() += QStringLiteral("|%1: %2").arg(xml.name(), a.value("message"));
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(suites, QStringList{"4 1 1"});
-        QCOMPARE(cases,
-                 (QStringList{"Wander at rest|.|pass.scn",
-                              "fail|.|fail.scn|failure: fail.scn:2: expected behaviour=Wander, got Collision Avoid "
-                              "(t=0 s; ir=60 bumper=off battery=96 time=0)",
-                              "bad|.|bad.scn|error: bad.scn:2: unknown step 'sett': a step is scenario, set, press, "
-                              "wait, expect, wait-until or replay",
-                              "pass|other|other/pass.scn"}));
+        const TReport report = ReadReport(folder.filePath("reports/run.xml")); // its folder made where missing
+        QCOMPARE(report.error, QString());
+        // A scenario with two failed steps is one failed test.
+        QCOMPARE(report.suites, QStringList{"5 2 1 0"});
+        QCOMPARE(report.cases,
+                 (QStringList{"Wander at rest|.|pass.scn||out: [[ATTACHMENT|o/pass.png]]",
+                              "twice|.|twice.scn|2|failure: twice.scn:2: expected behaviour=Wander, got Collision "
+                              "Avoid (t=0 s; ir=60 bumper=off battery=96 time=0)|out: [[ATTACHMENT|o/twice.png]]",
+                              "bad|.|bad.scn||error: bad.scn:2: unknown step 'sett': a step is scenario, set, press, "
+                              "type, wait, expect, wait-until, replay, always or never",
+                              "elsewhere|other|other/elsewhere.scn||out: [[ATTACHMENT|o/elsewhere.png]]",
+                              "bell\uFFFD \uFFFD\uFFFD[31m|.|bell.scn|2|failure: bell.scn:2: expected motor=Left, got "
+                              "Forward (t=0 s; ir=100 bumper=off battery=96 time=0)|out: [[ATTACHMENT|o/bell.png]]"}));
+        // The failure's text holds every failed step.
+        QVERIFY(Read(folder.filePath("reports/run.xml")).contains("twice.scn:3: expected motor=Forward, got Left"));
     }
 
     void theTraceHasARowForEveryPass()
     {
         const Finished finished = run({"--out", "traces", "pass.scn", "fail.scn"});
         QCOMPARE(finished.status, 1);
-        QFile pass(folder.filePath("traces/pass.csv"));
-        QVERIFY(pass.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(pass.readAll()),
+        QCOMPARE(Read(folder.filePath("traces/pass.csv")),
                  QStringLiteral("pass,t_s,cause,line,ir,bumper,battery,time,behaviour,motor,retreat,collision_avoid,"
                                 "call_for_help,wander\n"
                                 "0,0,start,,100,0,96,0,Wander,Forward,0,0,0,1\n"
                                 "1,1,tick,,100,0,96,1,Wander,Forward,0,0,0,1\n"
                                 "2,2,tick,,100,0,96,2,Wander,Forward,0,0,0,1\n"));
-        QFile fail(folder.filePath("traces/fail.csv"));
-        QVERIFY(fail.open(QIODevice::ReadOnly));
-        QCOMPARE(fail.readAll().split('\n').at(2), QByteArray("1,0,set,1,60,0,96,0,Collision Avoid,Left,0,1,0,1"));
+        QCOMPARE(Read(folder.filePath("traces/fail.csv")).split('\n').at(2),
+                 QString("1,0,set,1,60,0,96,0,Collision Avoid,Left,0,1,0,1"));
         for (const char* picture : {"traces/pass.svg", "traces/pass.png", "traces/fail.svg", "traces/fail.png"})
             QVERIFY2(QFile::exists(folder.filePath(picture)), picture);
+        QCOMPARE(QDir(folder.filePath("traces")).entryList(QDir::Files | QDir::Hidden).size(), 6); // nothing else
+    }
+
+    // A file beyond what the system lets the program write stands for a full disk: the report
+    // that stood there before stays as it was, and the status says an output failed.
+    void aFullDiskLeavesEarlierOutputsAsTheyWere()
+    {
+        write("full/run.xml", "earlier report");
+        write("full/pass.svg", "earlier picture");
+        const Finished finished =
+            run({"--keep-going", "--out", "full", "--junit", "full/run.xml", "pass.scn", "twice.scn"}, "ulimit -f 1;");
+        QCOMPARE(finished.status, 2);
+        QVERIFY2(finished.err.contains("tavrelo-run: cannot write full/pass.png: File too large"),
+                 qPrintable(finished.err));
+        QVERIFY2(finished.err.contains("tavrelo-run: cannot write full/run.xml: File too large"),
+                 qPrintable(finished.err));
+        QCOMPARE(Read(folder.filePath("full/run.xml")), QString("earlier report"));
+        QCOMPARE(Read(folder.filePath("full/pass.svg")), QString("earlier picture"));
+        QVERIFY(!QFile::exists(folder.filePath("full/pass.png")));
+        QCOMPARE(QDir(folder.filePath("full")).entryList(QDir::Files | QDir::Hidden).size(), 4); // no leftovers
+    }
+
+    void aStandardOutputThatCannotBeWrittenFails()
+    {
+        const Finished finished = run({"pass.scn"}, "exec >/dev/full;");
+        QCOMPARE(finished.status, 2);
+        QVERIFY2(finished.err.startsWith("tavrelo-run: cannot write standard output: No space left on device"),
+                 qPrintable(finished.err));
+    }
+
+    void twoRunsAtOnceEachWriteAWholeTrace()
+    {
+        write("ticks.scn", "wait 30000s\n");
+        QProcess* first = start({"--out", "both", "ticks.scn"});
+        QProcess* second = start({"--out", "both", "ticks.scn"});
+        QCOMPARE(finish(first).status, 0);
+        QCOMPARE(finish(second).status, 0);
+        const QStringList rows = Read(folder.filePath("both/ticks.csv")).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 1 + 30001);
+        QCOMPARE(rows.count(rows.front()), 1); // one header
+    }
+
+    // Interrupted, the run stops where it stands, writes whole outputs for what ran, lists what
+    // did not run, and ends with 128 plus the signal's number.
+    void aSignalStopsTheRunAndKeepsItsOutputs_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void aSignalStopsTheRunAndKeepsItsOutputs()
+    {
+        QFETCH(int, signal);
+        QProcess* program = start({"--out", "cut", "--junit", "cut/run.xml", "pass.scn", "long.scn", "fail.scn"});
+        // Once the first file's result is out, the second runs for a long while.
+        QTRY_VERIFY_WITH_TIMEOUT(program->bytesAvailable() > 0 || program->waitForReadyRead(50), 20000);
+        QTest::qWait(300);
+        ::kill(static_cast<pid_t>(program->processId()), signal);
+        const Finished finished = finish(program);
+        QCOMPARE(finished.status, 128 + signal);
+        QCOMPARE(finished.out,
+                 QString("PASS Wander at rest (3 passes, 2 s virtual)\nFAIL long (interrupted)\n"
+                         "NOT RUN fail\n1 passed, 1 failed, 1 not run\n"));
+        QVERIFY2(finished.err.startsWith("long.scn:2: interrupted at t="), qPrintable(finished.err));
+        const TReport report = ReadReport(folder.filePath("cut/run.xml"));
+        QCOMPARE(report.error, QString());
+        QCOMPARE(report.suites, QStringList{"3 0 1 1"});
+        QVERIFY2(report.cases[1].startsWith("long|.|long.scn|2|error: long.scn:2: interrupted at t="),
+                 qPrintable(report.cases[1]));
+        QCOMPARE(report.cases[2], QString("fail|.|fail.scn||skipped: not run: the run was interrupted"));
+        // The trace is whole: every row complete, the last one the moment it stopped.
+        const QStringList rows = Read(folder.filePath("cut/long.csv")).split('\n');
+        QVERIFY(rows.size() > 100);
+        QCOMPARE(rows.last(), QString()); // ends with a whole row
+        QVERIFY(rows[rows.size() - 2].endsWith(",Wander,Forward,0,0,0,1"));
+        QVERIFY(QFile::exists(folder.filePath("cut/long.png")));
+        QCOMPARE(QDir(folder.filePath("cut")).entryList(QDir::Files | QDir::Hidden).size(), 7); // no leftovers
+    }
+
+    // A file that no longer loads leaves none of an earlier run's outputs beside this run's.
+    void aFileThatDoesNotLoadLeavesNoEarlierOutputs()
+    {
+        write("stale/bad.csv", "earlier trace");
+        write("stale/bad.png", "earlier picture");
+        const Finished finished = run({"--out", "stale", "bad.scn"});
+        QCOMPARE(finished.status, 2);
+        QVERIFY(!QFile::exists(folder.filePath("stale/bad.csv")));
+        QVERIFY(!QFile::exists(folder.filePath("stale/bad.png")));
     }
 };
 

@@ -66,17 +66,18 @@ private slots:
     {
         QVERIFY(folder_.isValid());
         TTimeline timeline(behaviours, motors);
-        timeline.Add({0, 100, false, 96, Wander, Forward});
-        timeline.Add({0, 89, false, 96, CollisionAvoid, Left});
-        timeline.Add({0, 89, true, 96, Retreat, Reverse});
+        timeline.Add({0, 0, 100, false, 96, Wander, Forward});
+        timeline.Add({0, 0, 89, false, 96, CollisionAvoid, Left});
+        timeline.Add({0, 0, 89, true, 96, Retreat, Reverse});
         for (std::int64_t ms : {1000, 2000, 3000, 9000})
-            timeline.Add({ms, 89, true, 96, Retreat, Reverse});
-        timeline.Add({9000, 200, false, 96, Wander, Forward});
+            timeline.Add({ms, 0, 89, true, 96, Retreat, Reverse});
+        timeline.Add({9000, 0, 200, false, 96, Wander, Forward});
         timeline.MarkFailure(9000, 15);
         timeline.End(9000);
         shortSvg_ = Path("short.svg");
         shortPng_ = Path("short.png");
-        QCOMPARE(timeline.Write(shortSvg_.toStdString(), shortPng_.toStdString(), "Short run"), std::string());
+        QCOMPARE(timeline.Write(shortSvg_.toStdString(), shortPng_.toStdString(), "Short run"),
+                 std::vector<std::string>());
     }
 
     void shortRunPictureSays_data()
@@ -126,7 +127,7 @@ private slots:
         QFETCH(int, mostShapes);
         TTimeline timeline(behaviours, motors);
         for (int second = 0; second <= 86'400; ++second) {
-            TTimelinePass pass{second * 1000LL, 100, false, 96, Wander, Forward};
+            TTimelinePass pass{second * 1000LL, 0, 100, false, 96, Wander, Forward};
             if (day != Quiet) {
                 pass.ir = second * 37 % 256;
                 pass.behaviour = pass.ir < 90 ? CollisionAvoid : Wander;
@@ -136,14 +137,15 @@ private slots:
                 pass.bumper = second % 2;
                 pass.battery = second % 100;
                 if (pass.bumper)
-                    pass = {pass.ms, pass.ir, true, pass.battery, Retreat, Reverse};
+                    pass = {pass.ms, 0, pass.ir, true, pass.battery, Retreat, Reverse};
                 timeline.MarkFailure(pass.ms, second);
             }
             timeline.Add(pass);
         }
         timeline.End(86'400'000);
         const QString svgPath = Path("day.svg");
-        QCOMPARE(timeline.Write(svgPath.toStdString(), Path("day.png").toStdString(), "A day"), std::string());
+        QCOMPARE(timeline.Write(svgPath.toStdString(), Path("day.png").toStdString(), "A day"),
+                 std::vector<std::string>());
         const TSvgContent svg = ReadSvg(svgPath);
         QVERIFY(svg.read);
         QVERIFY2(svg.shapes <= mostShapes, qPrintable(QString::number(svg.shapes)));
@@ -162,9 +164,12 @@ private slots:
         const QString missing = Path(svgMissing ? "missing/x.svg" : "missing/x.png");
         const QString written = Path(svgMissing ? "written.png" : "written.svg");
         TTimeline timeline(behaviours, motors);
-        timeline.Add({0, 100, false, 96, Wander, Forward});
-        const std::string answer = svgMissing ? timeline.Write(missing.toStdString(), written.toStdString(), "x")
-                                              : timeline.Write(written.toStdString(), missing.toStdString(), "x");
+        timeline.Add({0, 0, 100, false, 96, Wander, Forward});
+        const std::vector<std::string> problems = svgMissing
+            ? timeline.Write(missing.toStdString(), written.toStdString(), "x")
+            : timeline.Write(written.toStdString(), missing.toStdString(), "x");
+        QCOMPARE(problems.size(), size_t(1));
+        const std::string answer = problems.front();
         QVERIFY2(QString::fromStdString(answer).startsWith("cannot write " + missing + ": "), answer.c_str());
         QVERIFY(QFile::exists(written)); // the other file is still written
     }

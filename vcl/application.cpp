@@ -62,7 +62,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     else
         std::fprintf(stderr, "%s: no display to open (%s is not set)\n", Application->Title().c_str(),
                      display.variable);
-    std::_Exit(1);
+    std::_Exit(Application->NoDisplayStatus);
 }
 
 void ShowThroughApplication(TObject* Sender, const Exception& E) noexcept

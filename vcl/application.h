@@ -56,6 +56,9 @@ public:
     // The executable's file name.
     const std::string& Title() const { return title_; }
 
+    // The exit status when no display can be opened at start.
+    int NoDisplayStatus = 1;
+
     TExceptionEvent OnException;
     // Raised each time the events in hand are all handled, before the program waits for more.
     TIdleEvent OnIdle;

@@ -1,8 +1,8 @@
 #pragma once
 // What the controller writes into the window, in one place: which lamp stands for which motor
-// command, and which action box for which behaviour, in priority order. The controller, the
-// screen-reader announcements, the tests and the scenario runner all read the window through
-// these two tables.
+// command, and which action box for which behaviour, in priority order; and the inputs' ranges
+// and the button's captions. The controller, the screen-reader announcements, the tests and the
+// scenario runner all read the window through these tables.
 #include <cstdint>
 
 #include "controller/arbiter.h"
@@ -38,6 +38,19 @@ inline constexpr TActionBox ActionBoxes[] = {
     {"Call For Help", &TForm1::Action_CallHelp_Check, nullptr},
     {"Wander", &TForm1::Action_Wander_Check, Wander},
 };
+
+// The ranges of the inputs the operator sets, as the description gives the bars and the up-down.
+struct TInputRange {
+    std::int32_t lowest;
+    std::int32_t highest;
+};
+inline constexpr TInputRange IrRange{0, 255};
+inline constexpr TInputRange BumperRange{0, 1};
+inline constexpr TInputRange BatteryRange{0, 120};
+
+// The Stop/Go button's captions: Stop while the tick runs, Go while it is stopped.
+inline constexpr const char* StopCaption = "Stop";
+inline constexpr const char* GoCaption = "Go";
 
 // The lamp that is lit, the first in the table if several are; null when all are dark.
 const TMotorLamp* LitLamp(const TForm1& window);

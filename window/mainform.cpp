@@ -3,6 +3,7 @@
 #include "controller/arbiter.h"
 #include "controller/inputs.h"
 #include "vcl/sysutils.h"
+#include "window/indicators.h"
 
 TForm1* Form1 = nullptr;
 std::int32_t TimerTicks = 0;
@@ -50,9 +51,9 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     // Follows the timer, not the caption; the caption changes only once the timer has.
     if (Timer1->Enabled()) {
         Timer1->SetEnabled(false);
-        Button1->SetCaption("Go");
+        Button1->SetCaption(GoCaption);
     } else {
         Timer1->SetEnabled(true);
-        Button1->SetCaption("Stop");
+        Button1->SetCaption(StopCaption);
     }
 }

@@ -73,5 +73,5 @@ public:
 // lamps and boxes from the first pass on.
 extern TForm1* Form1;
 
-// Ticks delivered since start; never reset.
+// Ticks delivered since the window was created; within one run of the program it is never reset.
 extern std::int32_t TimerTicks;

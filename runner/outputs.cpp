@@ -1,0 +1,160 @@
+#include "runner/outputs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "runner/junit.h"
+#include "runner/keys.h"
+#include "runner/scenario.h"
+
+namespace {
+
+// The timeline is told what the run does in the order it happens.
+class TTimelineObserver final : public TRunObserver {
+public:
+    TTimelineObserver() : timeline_(BehaviourNames(), MotorNames()) {}
+
+    void Pass(const TPass& pass) override
+    {
+        const TBenchState& s = pass.state;
+        timeline_.Add({s.ms, pass.line, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor, s.ticking});
+    }
+    void Press(const TButtonPress& press) override { timeline_.Timer(press.state.ms, press.line, press.state.ticking); }
+    void Check(const TCheck& check) override { timeline_.MarkCheck(check.ms, check.line, check.passed); }
+    void Failure(const TFailure& failure) override { timeline_.MarkFailure(failure.ms, failure.line); }
+    void End(const TRunResult& result) override { timeline_.End(result.ms); }
+
+    const TTimeline& Timeline() const { return timeline_; }
+
+private:
+    TTimeline timeline_;
+};
+
+std::string AttachmentLine(const std::string& path)
+{
+    return "[[ATTACHMENT|" + path + "]]\n";
+}
+
+} // namespace
+
+struct TOutputs::TScenarioFiles {
+    explicit TScenarioFiles(const std::string& stem) : stem(stem), trace(stem + ".csv") {}
+    std::string stem; // empty when no files are written
+    TTrace trace;
+    TTimelineObserver timeline;
+    TObservers observers;
+};
+
+TOutputs::TOutputs(TOutputPlan plan) : plan_(std::move(plan)), progress_(plan_.progress ? stderr : nullptr)
+{
+    always_.Add(&progress_);
+}
+
+TOutputs::~TOutputs() = default;
+
+std::string TOutputs::Stem(const std::string& path) const
+{
+    return plan_.out.empty() ? std::string() : (std::filesystem::path(plan_.out) / StemOf(path)).string();
+}
+
+std::vector<std::string> TOutputs::FilesFor(const std::string& scenarioPath) const
+{
+    const std::string stem = Stem(scenarioPath);
+    if (stem.empty())
+        return {};
+    return {stem + ".csv", stem + ".svg", stem + ".png"};
+}
+
+std::vector<std::string> TOutputs::RunFiles() const
+{
+    std::vector<std::string> files;
+    if (!plan_.junit.empty())
+        files.push_back(plan_.junit);
+    return files;
+}
+
+TRunObserver& TOutputs::Begin(const std::string& path)
+{
+    current_ = std::make_unique<TScenarioFiles>(Stem(path));
+    progress_.Begin(path);
+    TObservers& observers = current_->observers;
+    if (!current_->stem.empty()) {
+        if (current_->trace.Open())
+            observers.Add(&current_->trace);
+        else
+            Problem(current_->trace.Problem());
+        observers.Add(&current_->timeline);
+    }
+    observers.Add(&always_);
+    return observers;
+}
+
+void TOutputs::End(const std::string& title)
+{
+    if (!current_)
+        return;
+    if (!current_->stem.empty()) {
+        Problem(current_->trace.Commit());
+        for (const std::string& problem :
+             current_->timeline.Timeline().Write(current_->stem + ".svg", current_->stem + ".png", title))
+            Problem(problem);
+    }
+    current_.reset();
+}
+
+void TOutputs::RemoveStale(const std::string& scenarioPath)
+{
+    for (const std::string& file : FilesFor(scenarioPath)) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
+}
+
+void TOutputs::Add(TOutcome outcome)
+{
+    outcomes_.push_back(std::move(outcome));
+}
+
+void TOutputs::Finish()
+{
+    if (plan_.junit.empty())
+        return;
+    std::vector<TJUnitCase> cases;
+    for (const TOutcome& outcome : outcomes_) {
+        TJUnitCase& test = cases.emplace_back();
+        test.name = outcome.name;
+        test.classname = FolderAsWritten(outcome.file);
+        test.file = outcome.file;
+        test.seconds = outcome.seconds;
+        for (const TFailure& failure : outcome.failures)
+            test.failures.push_back(failure.message);
+        test.line = outcome.failures.empty() ? 0 : outcome.failures.front().line;
+        test.detail = outcome.detail;
+        switch (outcome.status) {
+        case TOutcome::TStatus::NotRun:
+            test.skipped = outcome.error;
+            break;
+        case TOutcome::TStatus::Error:
+            test.error = outcome.error;
+            break;
+        default:
+            break;
+        }
+        if (!plan_.out.empty() && outcome.status != TOutcome::TStatus::NotRun &&
+            outcome.status != TOutcome::TStatus::Error)
+            test.systemOut = AttachmentLine(Stem(outcome.file) + ".png");
+    }
+    Problem(WriteJUnit(plan_.junit, cases));
+}
+
+void TOutputs::Problem(const std::string& problem)
+{
+    if (!problem.empty())
+        problems_.push_back(problem);
+}
+
+std::vector<std::string> TOutputs::TakeProblems()
+{
+    return std::exchange(problems_, {});
+}

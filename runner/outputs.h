@@ -1,0 +1,80 @@
+#pragma once
+// The outputs of a run beside the console, wired in one place that the program and the
+// benchmark share: for each scenario the trace (DIR/STEM.csv) and the timeline (DIR/STEM.svg and
+// .png), and for the whole run the JUnit report. Each is an observer of the scenario's run, or
+// reads the outcomes at the end; each file is written whole or not at all.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runner/observers.h"
+#include "runner/progress.h"
+#include "runner/run.h"
+#include "runner/timeline.h"
+#include "runner/trace.h"
+
+struct TOutputPlan {
+    std::string out;       // the folder for traces and timelines; empty for none
+    std::string junit;     // the JUnit report; empty for none
+    bool progress = false; // a line of progress on standard error, where it is a terminal
+};
+
+// What became of one scenario file, as the console, the JUnit report and the page tell it.
+struct TOutcome {
+    enum class TStatus { Passed, Failed, Error, NotRun };
+    std::string file; // as given
+    std::string name; // the scenario's name; the file's stem when it did not load
+    TStatus status = TStatus::Passed;
+    std::vector<TFailure> failures;
+    std::string error; // why it did not load, could not go on, or was not run
+    int passes = 0;
+    std::int64_t ms = 0;
+    double seconds = 0; // wall time
+    std::string detail; // more to say after the failures: a counterexample
+};
+
+class TOutputs {
+public:
+    explicit TOutputs(TOutputPlan plan);
+    ~TOutputs();
+    TOutputs(const TOutputs&) = delete;
+    TOutputs& operator=(const TOutputs&) = delete;
+
+    // The files written for a scenario file (its stem in the output folder), and for the run.
+    std::vector<std::string> FilesFor(const std::string& scenarioPath) const;
+    std::vector<std::string> RunFiles() const;
+
+    // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
+    // is handed.
+    TRunObserver& Begin(const std::string& path);
+    // Writes them under the title: the trace put in place, the timeline drawn.
+    void End(const std::string& title);
+    // The observers of every run, files or not (progress).
+    TRunObserver& Always() { return always_; }
+
+    // A file that ran nothing: what earlier runs wrote for it is removed, so that no file of
+    // theirs stands beside this run's.
+    void RemoveStale(const std::string& scenarioPath);
+
+    void Add(TOutcome outcome);
+    const std::vector<TOutcome>& Outcomes() const { return outcomes_; }
+    // Writes the run's own outputs: the JUnit report.
+    void Finish();
+
+    // Each "cannot write PATH: reason" since last asked.
+    std::vector<std::string> TakeProblems();
+
+private:
+    std::string Stem(const std::string& path) const;
+    void Problem(const std::string& problem);
+
+    TOutputPlan plan_;
+    TProgress progress_;
+    TObservers always_;
+    // The scenario under way.
+    struct TScenarioFiles;
+    std::unique_ptr<TScenarioFiles> current_;
+    std::vector<TOutcome> outcomes_;
+    std::vector<std::string> problems_;
+};

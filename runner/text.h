@@ -1,0 +1,16 @@
+#pragma once
+// Text from a file, made safe to show: in a message on a terminal, and in an XML report.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text as a message shows it: control characters and bytes that are no UTF-8 written as
+// \x07, and at most `most` characters of it, then an ellipsis.
+std::string Shown(std::string_view text, std::size_t most = 48);
+
+// The text with every character XML cannot hold (control characters other than tab, line feed
+// and return; bytes that are no UTF-8) replaced by U+FFFD.
+std::string XmlSafe(std::string_view text);
+
+// "a, b, c or d": the words as a sentence lists them, joined by `last` before the last.
+std::string Listed(const std::vector<std::string>& words, const char* last = "or");
