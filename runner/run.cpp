@@ -227,11 +227,13 @@ private:
         }
     }
 
-    void Fail(int line, const std::string& what, bool error = false)
+    // The failure at that line: what happened, and the state (the inputs, unless given).
+    void Fail(int line, const std::string& what, bool error = false, std::string state = {})
     {
-        const TBenchState state = bench_.State();
-        TFailure failure{line, state.ms,
-                         scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + InputsText(state) + ")", error};
+        const TBenchState now = bench_.State();
+        if (state.empty())
+            state = InputsText(now);
+        TFailure failure{line, now.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + state + ")", error};
         if (observer_)
             observer_->Failure(failure);
         result_.failures.push_back(std::move(failure));
@@ -257,9 +259,9 @@ private:
         const std::string by = !pass && step_ && step_->kind == TStepKind::Rule && step_->rule.get() == active.rule
             ? "as its line is reached"
             : "by " + (pass ? PassCauseText(*pass) : Made(step_ ? step_->line : 0));
-        Fail(active.tally.line,
-             active.rule->text + " broken " + by + " (" + InputsText(state) + "; behaviour " +
-                 ValueText(TKey::Behaviour, state.behaviour) + ", motor " + ValueText(TKey::Motor, state.motor) + ")");
+        Fail(active.tally.line, active.rule->text + " broken " + by, false,
+             InputsText(state) + "; behaviour " + ValueText(TKey::Behaviour, state.behaviour) + ", motor " +
+                 ValueText(TKey::Motor, state.motor));
         failed_ = true;
     }
 

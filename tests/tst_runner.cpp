@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <limits>
 
 #include "runner/run.h"
+#include "runner/timetext.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 
@@ -179,6 +182,153 @@ private slots:
         QCOMPARE(going.failures.size(), 3);
         QVERIFY(going.failures[1].startsWith("t.scn:2: press go: the button reads Stop"));
         QCOMPARE(going.passes, QStringList{"tick@1000"}); // the failed press pressed nothing
+    }
+
+    void theBatteryArrowsAndTypingActAsInTheWindow_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("passes");
+        // The handler reads the box before the step: the input stays one step behind it.
+        QTest::newRow("up") << "press up\nexpect battery=96\npress up\nexpect battery=97"
+                            << QStringList{"press1@0", "press3@0"};
+        QTest::newRow("typed, then down")
+            << "type \"50\"\nexpect battery=96\npress down\nexpect battery=50" << QStringList{"press3@0"};
+        QTest::newRow("at the top of the range")
+            << "type \"120\"\npress up\npress up\nexpect battery=120" << QStringList{"press2@0", "press3@0"};
+        QTest::newRow("letters in the box") << "type \"abc\"\npress down\nexpect battery=96" << QStringList{"press2@0"};
+    }
+
+    void theBatteryArrowsAndTypingActAsInTheWindow()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, passes);
+        const Outcome outcome = Run(scenario);
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.passes, passes);
+    }
+
+    // A rule is checked when its line is reached and after every pass and press from then on,
+    // whatever caused the pass; the message says what broke it.
+    void aRuleIsCheckedAtEveryPassAndPress_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("broken as it is reached")
+            << "set ir=50\nalways motor=Forward"
+            << "t.scn:2: always motor=Forward broken as its line is reached (t=0 s; ir=50 bumper=off battery=96 "
+               "time=0; behaviour Collision Avoid, motor Left)";
+        QTest::newRow("by a set")
+            << "always ir<90 => motor=Left\nset ir=95\nset bumper=on ir=89"
+            << "t.scn:1: always ir<90 => motor=Left broken by line 3 (t=0 s; ir=89 bumper=on battery=96 time=0; "
+               "behaviour Retreat, motor Reverse)";
+        QTest::newRow("by a tick")
+            << "never time>=3\nwait 10s"
+            << "t.scn:1: never time>=3 broken by the tick at t=3 s (t=3 s; ir=100 bumper=off battery=96 time=3; "
+               "behaviour Wander, motor Forward)";
+        QTest::newRow("by a press")
+            << "never button=Go\nwait 1500ms\npress stop"
+            << "t.scn:1: never button=Go broken by line 3 (t=1.5 s; ir=100 bumper=off battery=96 time=1; "
+               "behaviour Wander, motor Forward)";
+        QTest::newRow("by an arrow") << "always battery<=96\npress up\npress up"
+                                     << "t.scn:1: always battery<=96 broken by line 3 (t=0 s; ir=100 bumper=off "
+                                        "battery=97 time=0; behaviour Wander, motor Forward)";
+        QTest::newRow("by a replayed row")
+            << "never ir=7\nreplay rows.csv"
+            << "t.scn:1: never ir=7 broken by line 2, replayed row 3 (t=2 s; ir=7 bumper=off battery=96 time=2; "
+               "behaviour Collision Avoid, motor Left)";
+        QTest::newRow("only from its line on") << "set ir=5\nset ir=100\nnever ir=5\nwait 2s"
+                                               << "";
+    }
+
+    void aRuleIsCheckedAtEveryPassAndPress()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        QFile log(folder.filePath("rows.csv"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("t_s,ir\n1,8\n2,7\n3,6\n");
+        log.close();
+        const Outcome outcome = Run(scenario, false, folder.filePath("t.scn"));
+        QStringList failures;
+        for (const QString& message : outcome.failures)
+            failures << message.mid(folder.path().size() + 1);
+        QCOMPARE(failures, failure.isEmpty() ? QStringList() : QStringList{failure});
+    }
+
+    // A broken rule ends the run at that very moment, unless it keeps going; each rule is
+    // reported once.
+    void aBrokenRuleStopsTheRunThere()
+    {
+        const QString scenario = "never time=2\nalways time<3\nwait 5s";
+        const Outcome stopped = Run(scenario);
+        QCOMPARE(stopped.failures.size(), 1);
+        QCOMPARE(stopped.result.ms, 2000);
+        const Outcome going = Run(scenario, true);
+        QCOMPARE(going.failures.size(), 2);
+        QCOMPARE(going.result.ms, 5000);
+        QCOMPARE(going.result.rules.size(), size_t(2));
+        QVERIFY(going.result.rules[0].broken && going.result.rules[1].broken);
+    }
+
+    void aRuleCountsThePassesItsLeftSideHeld()
+    {
+        const Outcome outcome = Run("always ir<90 => motor=Left\nset ir=89\nwait 3s\nset ir=95\nwait 2s");
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.result.rules.size(), size_t(1));
+        QCOMPARE(outcome.result.rules[0].held, 4LL); // the set and three ticks
+        QCOMPARE(outcome.result.rules[0].firstHeld.line, 2);
+    }
+
+    // Shown on the screen, a window closed during a wait ends the run where it was closed.
+    void aWindowClosedMidWaitEndsTheRunThere()
+    {
+        TRunOptions options;
+        options.shown = true;
+        options.speed = 20; // a virtual second every 50 ms
+        const TScenario scenario = ParseScenario("wait 60s\nexpect time=60", "t.scn");
+        QTimer::singleShot(200, [] {
+            if (Form1)
+                Form1->Close();
+        });
+        int ticks = 0;
+        const TRunResult result =
+            RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TCause::Tick ? 1 : 0; });
+        QCOMPARE(result.end, TRunEnd::Closed);
+        QCOMPARE(result.failures.size(), size_t(1));
+        QVERIFY2(result.ms < 30'000, qPrintable(QString::number(result.ms)));
+        QCOMPARE(ticks, int(result.ms / 1000)); // the ticks reached, and no more
+        QVERIFY(QString::fromStdString(result.failures[0].message)
+                    .startsWith(QStringLiteral("t.scn:1: the window was closed (t=%1")
+                                    .arg(QString::fromStdString(SecondsText(result.ms)))));
+    }
+
+    // The tick count is a 32-bit integer: a tick that would carry it past its limit is refused.
+    void theTickCountStopsAtItsLimit()
+    {
+        TTestBench bench(false, 1);
+        int ticks = 0;
+        bench.OnPass = [&](TPassCause cause) { ticks += cause == TPassCause::Tick ? 1 : 0; };
+        bench.Open();
+        TimerTicks = std::numeric_limits<std::int32_t>::max() - 2;
+        QCOMPARE(bench.AdvanceTo(10'000), THalt::TickLimit);
+        QCOMPARE(ticks, 2);
+        QCOMPARE(TimerTicks, std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(bench.State().ms, 2'000);
+    }
+
+    void anInterruptedRunStopsWhereItStands()
+    {
+        TRunOptions options;
+        int passes = 0;
+        options.interrupted = [&passes] { return passes >= 5; };
+        const TScenario scenario = ParseScenario("wait 100s\nexpect time=100", "t.scn");
+        const TRunResult result = RunScenario(scenario, options, [&](const TPass&) { ++passes; });
+        QCOMPARE(result.end, TRunEnd::Interrupted);
+        QCOMPARE(result.ms, 4'000);
+        QCOMPARE(result.failures.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(result.failures[0].message),
+                 QString("t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)"));
     }
 };
 
