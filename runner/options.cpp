@@ -18,6 +18,48 @@ double Speed(const std::string& text)
     return speed;
 }
 
+// N: a whole number from 1 to `most`.
+int Count(const std::string& option, const std::string& text, int most)
+{
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || value > most)
+            throw EUsage(option + " takes a whole number from 1 to " + IntToStr(most) + ", not '" + Shown(text) + "'");
+        value = value * 10 + (c - '0');
+    }
+    if (text.empty() || value < 1 || value > most)
+        throw EUsage(option + " takes a whole number from 1 to " + IntToStr(most) + ", not '" + Shown(text) + "'");
+    return static_cast<int>(value);
+}
+
+// S: a whole number from 0 to 18446744073709551615.
+std::uint64_t Seed(const std::string& text)
+{
+    std::uint64_t value = 0;
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    for (char c : digits ? text : std::string()) {
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            throw EUsage("--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" +
+                         Shown(text) + "'");
+        value = value * 10 + digit;
+    }
+    if (!digits)
+        throw EUsage("--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + Shown(text) +
+                     "'");
+    return value;
+}
+
+// P: a percentage from 0 to 100.
+double Percent(const std::string& text)
+{
+    char* end = nullptr;
+    const double percent = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(percent) || percent < 0 || percent > 100)
+        throw EUsage("--min-coverage takes a percentage from 0 to 100, not '" + Shown(text) + "'");
+    return percent;
+}
+
 // An option: its name, whether a value follows it, and what it sets.
 struct Option {
     const char* name;
@@ -32,6 +74,14 @@ constexpr Option optionTable[] = {
     {"--keep-going", false, [](TOptions& options, const std::string&) { options.keepGoing = true; }},
     {"--show", false, [](TOptions& options, const std::string&) { options.show = true; }},
     {"--hold", false, [](TOptions& options, const std::string&) { options.hold = true; }},
+    {"--explore", false, [](TOptions& options, const std::string&) { options.explore = true; }},
+    {"--walks", true,
+     [](TOptions& options, const std::string& value) { options.walks = Count("--walks", value, 1'000'000'000); }},
+    {"--steps", true,
+     [](TOptions& options, const std::string& value) { options.steps = Count("--steps", value, 1'000'000); }},
+    {"--seed", true, [](TOptions& options, const std::string& value) { options.seed = Seed(value); }},
+    {"--coverage", false, [](TOptions& options, const std::string&) { options.coverage = true; }},
+    {"--min-coverage", true, [](TOptions& options, const std::string& value) { options.minCoverage = Percent(value); }},
     {"--help", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"-h", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
@@ -82,6 +132,13 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         throw EUsage("--speed is for --show");
     if (options.hold && !options.show)
         throw EUsage("--hold is for --show");
+    for (const auto& [given, name] :
+         {std::pair{options.walks.has_value(), "--walks"}, std::pair{options.steps.has_value(), "--steps"},
+          std::pair{options.seed.has_value(), "--seed"}})
+        if (given && !options.explore)
+            throw EUsage(std::string(name) + " is for --explore");
+    if (options.explore && options.show)
+        throw EUsage("--explore runs offscreen; it cannot --show");
     if (options.files.empty())
         throw EUsage("no scenario file given");
     return options;
@@ -89,40 +146,58 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
 std::string UsageText()
 {
     return R"(Usage: tavrelo-run [OPTION]... SCENARIO...
+       tavrelo-run --explore [--walks N] [--steps M] [--seed S] [OPTION]... SCENARIO...
 Runs scenario files against the Tavrelo Test window and its controller, in virtual time,
 and reports. Each file runs in a freshly opened window; a scenario stops at its first
-failed step.
+failed step or broken rule.
 
-  --out DIR       for each scenario, the trace DIR/STEM.csv (one row per arbiter pass)
-                  and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing
-  --junit FILE    a JUnit XML report of the run
-  --keep-going    go on after a failed step, reporting every failure
-  --show          run in the window on the screen, so a person can watch
-  --speed X       with --show: X times real time, 0.01 to 1000 (default 1)
-  --hold          with --show: keep the window open at the end of each scenario until
-                  it is closed
-  --help          this text
-  --version       the version
+  --out DIR          for each scenario, the trace DIR/STEM.csv (one row per arbiter pass)
+                     and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing
+  --junit FILE       a JUnit XML report of the run
+  --keep-going       go on after a failed step or broken rule, reporting every failure
+  --show             run in the window on the screen, so a person can watch
+  --speed X          with --show: X times real time, 0.01 to 1000 (default 1)
+  --hold             with --show: keep the window open at the end of each scenario until
+                     it is closed
+  --coverage         after the results, what the passes reached: each behaviour in charge
+                     and declined, each change of behaviour, each motor command, the IR
+                     readings either side of the threshold, each rule's left side
+  --min-coverage P   fail (status 1) when fewer than P percent of those items were reached
+  --explore          for each file, random operator walks after its own steps, its rules
+                     checked throughout; a walk that breaks a rule is shrunk to a
+                     counterexample (with --out, DIR/STEM.counterexample.scn and the walk
+                     as found, DIR/STEM.found.scn)
+  --walks N          with --explore: walks per file (default 1000)
+  --steps M          with --explore: random steps per walk (default 50)
+  --seed S           with --explore: the seed; the same seed repeats the same walks
+  --help             this text
+  --version          the version
 
 Standard output has one line for each file (PASS name (P passes, T s virtual) or
 FAIL name), then "N passed, N failed". Each failure goes to standard error as
 FILE:LINE: what happened (the state at that moment).
 
 Exit status: 0 all passed; 1 a step failed or a rule broke (or, with --show, the window
-was closed); 2 bad usage, a file that does not load, or an output that cannot be
-written; 128+N interrupted by signal N (130 for Ctrl+C). With several files the highest
-status wins.
+was closed, or coverage fell short); 2 bad usage, a file that does not load, or an output
+that cannot be written; 128+N interrupted by signal N (130 for Ctrl+C). With several
+files the highest status wins.
 
 A scenario file has one step a line:
-  scenario "NAME"                 the scenario's name (first line only)
+  scenario "NAME"                 the scenario's name (the first step, if given)
   set ir=89 bumper=on battery=96  what an operator does, left to right
   press stop | press go           the Stop/Go button, which must read that caption
+  press up | press down           a click on the battery up-down's arrow
+  type "50"                       text into the battery box, as typing puts it there
   wait 3s | wait 500ms            virtual time passes; ticks come as the timer brings them
-  expect KEY=VALUE...             every condition holds now
-  wait-until KEY=VALUE... within 5s
+  expect COND...                  every condition holds now
+  wait-until COND... within 5s    tick by tick until every condition holds
   replay FILE.csv                 a recorded sensor log (t_s and any of ir, bumper, battery)
-Keys: ir 0..255, bumper on/off, battery 0..120, time, behaviour (Retreat, Collision Avoid,
-Wander, none), motor (Forward, Reverse, Left, Right, Off), checked (action box captions,
-comma-separated, or none), button (Stop, Go). See tavrelo-run(1).
+  always COND... => COND...       from here on, whenever the left holds, so does the right
+  always COND...                  from here on, every condition holds at every pass
+  never COND...                   from here on, the conditions never all hold at once
+A condition is KEY=VALUE or KEY!=VALUE, and for ir, battery and time also KEY<N, KEY<=N,
+KEY>N, KEY>=N. Keys: ir 0..255, bumper on/off, battery 0..120, time, behaviour (Retreat,
+Collision Avoid, Wander, none), motor (Forward, Reverse, Left, Right, Off), checked (action
+box captions, comma-separated, or none), button (Stop, Go). See tavrelo-run(1).
 )";
 }

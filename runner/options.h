@@ -1,9 +1,12 @@
 #pragma once
 // tavrelo-run's command line:
 //
-//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]] SCENARIO...
+//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]]
+//               [--coverage] [--min-coverage P] SCENARIO...
+//   tavrelo-run --explore [--walks N] [--steps M] [--seed S] [--out DIR] [--junit FILE] SCENARIO...
 //
 // Options may also be written --out=DIR; "--" ends them.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +28,14 @@ struct TOptions {
     std::string junit; // empty: no report
     bool keepGoing = false;
     bool show = false;
-    std::optional<double> speed; // with --show: virtual seconds a real second; 1 when not given
-    bool hold = false;           // with --show: the window stays open at the end of each scenario
+    std::optional<double> speed;       // with --show: virtual seconds a real second; 1 when not given
+    bool hold = false;                 // with --show: the window stays open at the end of each scenario
+    bool explore = false;              // random operator walks against each file's rules
+    std::optional<int> walks;          // with --explore: walks per file; 1000 when not given
+    std::optional<int> steps;          // with --explore: random steps per walk; 50 when not given
+    std::optional<std::uint64_t> seed; // with --explore: drawn when not given
+    bool coverage = false;             // print what the passes reached
+    std::optional<double> minCoverage; // fail when fewer percent of the items were reached
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

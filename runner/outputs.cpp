@@ -60,10 +60,26 @@ std::string TOutputs::Stem(const std::string& path) const
 
 std::vector<std::string> TOutputs::FilesFor(const std::string& scenarioPath) const
 {
-    const std::string stem = Stem(scenarioPath);
+    std::string stem = Stem(scenarioPath);
     if (stem.empty())
         return {};
-    return {stem + ".csv", stem + ".svg", stem + ".png"};
+    if (!plan_.explore)
+        return {stem + ".csv", stem + ".svg", stem + ".png"};
+    const std::string found = FoundPath(scenarioPath);
+    stem = Stem(CounterexamplePath(scenarioPath));
+    return {stem + ".scn", stem + ".csv", stem + ".svg", stem + ".png", found};
+}
+
+std::string TOutputs::CounterexamplePath(const std::string& scenarioPath) const
+{
+    const std::string stem = Stem(scenarioPath);
+    return stem.empty() ? stem : stem + ".counterexample.scn";
+}
+
+std::string TOutputs::FoundPath(const std::string& scenarioPath) const
+{
+    const std::string stem = Stem(scenarioPath);
+    return stem.empty() ? stem : stem + ".found.scn";
 }
 
 std::vector<std::string> TOutputs::RunFiles() const
@@ -86,21 +102,30 @@ TRunObserver& TOutputs::Begin(const std::string& path)
             Problem(current_->trace.Problem());
         observers.Add(&current_->timeline);
     }
+    if (plan_.coverage && !plan_.explore) {
+        coverage_.Begin(path);
+        observers.Add(&coverage_);
+    }
     observers.Add(&always_);
     return observers;
 }
 
-void TOutputs::End(const std::string& title)
+std::string TOutputs::End(const std::string& title)
 {
     if (!current_)
-        return;
+        return {};
+    std::string picture;
     if (!current_->stem.empty()) {
         Problem(current_->trace.Commit());
-        for (const std::string& problem :
-             current_->timeline.Timeline().Write(current_->stem + ".svg", current_->stem + ".png", title))
+        const std::vector<std::string> problems =
+            current_->timeline.Timeline().Write(current_->stem + ".svg", current_->stem + ".png", title);
+        for (const std::string& problem : problems)
             Problem(problem);
+        if (problems.empty())
+            picture = current_->stem + ".png";
     }
     current_.reset();
+    return picture;
 }
 
 void TOutputs::RemoveStale(const std::string& scenarioPath)
@@ -141,9 +166,8 @@ void TOutputs::Finish()
         default:
             break;
         }
-        if (!plan_.out.empty() && outcome.status != TOutcome::TStatus::NotRun &&
-            outcome.status != TOutcome::TStatus::Error)
-            test.systemOut = AttachmentLine(Stem(outcome.file) + ".png");
+        if (!outcome.picture.empty())
+            test.systemOut = AttachmentLine(outcome.picture);
     }
     Problem(WriteJUnit(plan_.junit, cases));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/coverage.h"
 #include "runner/observers.h"
 #include "runner/progress.h"
 #include "runner/run.h"
@@ -18,6 +19,8 @@ struct TOutputPlan {
     std::string out;       // the folder for traces and timelines; empty for none
     std::string junit;     // the JUnit report; empty for none
     bool progress = false; // a line of progress on standard error, where it is a terminal
+    bool coverage = false; // what the passes reached, over the whole run
+    bool explore = false;  // files are explored: their outputs are a counterexample's
 };
 
 // What became of one scenario file, as the console, the JUnit report and the page tell it.
@@ -30,8 +33,9 @@ struct TOutcome {
     std::string error; // why it did not load, could not go on, or was not run
     int passes = 0;
     std::int64_t ms = 0;
-    double seconds = 0; // wall time
-    std::string detail; // more to say after the failures: a counterexample
+    double seconds = 0;  // wall time
+    std::string detail;  // more to say after the failures: a counterexample
+    std::string picture; // the timeline\'s PNG as written; empty when none was
 };
 
 class TOutputs {
@@ -42,16 +46,24 @@ public:
     TOutputs& operator=(const TOutputs&) = delete;
 
     // The files written for a scenario file (its stem in the output folder), and for the run.
+    // Exploring, a file's are its counterexample (STEM.counterexample.scn, with its trace and
+    // timeline) and the walk as found (STEM.found.scn).
     std::vector<std::string> FilesFor(const std::string& scenarioPath) const;
+    // Exploring: where the counterexample and the walk as found are written; empty without --out.
+    std::string CounterexamplePath(const std::string& scenarioPath) const;
+    std::string FoundPath(const std::string& scenarioPath) const;
     std::vector<std::string> RunFiles() const;
 
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.
     TRunObserver& Begin(const std::string& path);
-    // Writes them under the title: the trace put in place, the timeline drawn.
-    void End(const std::string& title);
+    // Writes them under the title: the trace put in place, the timeline drawn. The PNG's path
+    // when it was written; empty when it was not.
+    std::string End(const std::string& title);
     // The observers of every run, files or not (progress).
     TRunObserver& Always() { return always_; }
+    // What the run's passes reached, when asked for.
+    TCoverage& Coverage() { return coverage_; }
 
     // A file that ran nothing: what earlier runs wrote for it is removed, so that no file of
     // theirs stands beside this run's.
@@ -72,6 +84,7 @@ private:
     TOutputPlan plan_;
     TProgress progress_;
     TObservers always_;
+    TCoverage coverage_;
     // The scenario under way.
     struct TScenarioFiles;
     std::unique_ptr<TScenarioFiles> current_;

@@ -13,12 +13,14 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <random>
 #include <unistd.h>
 
 #include "runner/options.h"
 #include "runner/outputs.h"
 #include "runner/run.h"
 #include "runner/scenario.h"
+#include "runner/suite.h"
 #include "runner/text.h"
 #include "runner/textfile.h"
 #include "runner/timetext.h"
@@ -95,14 +97,6 @@ bool DisplayGiven()
     return false;
 }
 
-// A file as loaded: its scenario, or why it did not load; and the files it read either way.
-struct TLoaded {
-    std::string file;
-    std::optional<TScenario> scenario;
-    std::string error;
-    std::vector<std::string> read;
-};
-
 std::vector<TLoaded> LoadAll(const std::vector<std::string>& files)
 {
     TLogCache logs;
@@ -149,229 +143,11 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     return {};
 }
 
+TSuite* running = nullptr; // the suite under way, for a display that goes away
+
 // Qt's own notes (a missing runtime folder and the like) would mix with the failures on standard
-// error. A display that goes away ends the program from inside Qt: the run is wound up first.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message);
-
-class Runner;
-Runner* running = nullptr;
-
-class Runner {
-public:
-    explicit Runner(const TOptions& options) : options_(options), outputs_({options.out, options.junit, true})
-    {
-        run_.keepGoing = options.keepGoing;
-        run_.shown = options.show;
-        run_.speed = options.speed.value_or(1);
-        run_.hold = options.hold;
-        run_.interrupted = Interrupted;
-        running = this;
-    }
-    ~Runner() { running = nullptr; }
-
-    TOutputs& Outputs() { return outputs_; }
-
-    // Runs the loaded files in order; once the shown window is closed or the run is
-    // interrupted, the rest are not run.
-    void Run(const std::vector<TLoaded>& loaded)
-    {
-        for (const TLoaded& entry : loaded) {
-            if (!stopped_.empty()) {
-                NotRun(entry);
-            } else if (!entry.scenario) {
-                NotLoaded(entry);
-            } else {
-                RunFile(*entry.scenario);
-            }
-        }
-        Finish();
-    }
-
-    int Status() const { return caughtSignal ? bySignal + caughtSignal : status_; }
-
-    // The display went away: the scenario under way ends there, as if its window were closed.
-    void DisplayLost()
-    {
-        if (!current_)
-            return;
-        const TScenario& scenario = *current_;
-        TFailure failure{lastStep_, lastState_.ms,
-                         scenario.path + ":" + IntToStr(lastStep_) +
-                             ": the display went away (t=" + SecondsText(lastState_.ms) + " s)"};
-        TRunResult result;
-        result.failures = failures_;
-        result.failures.push_back(failure);
-        result.ms = lastState_.ms;
-        result.passes = passes_;
-        result.end = TRunEnd::Closed;
-        current_ = nullptr;
-        std::fprintf(stderr, "%s\n", failure.message.c_str());
-        Ended(scenario, result);
-        stopped_ = "the display went away";
-        for (std::size_t i = index_ + 1; i < loaded_->size(); ++i)
-            NotRun((*loaded_)[i]);
-        Finish();
-    }
-
-    void Track(const std::vector<TLoaded>& loaded) { loaded_ = &loaded; }
-
-private:
-    // Remembers where the run stands, for a run that ends from outside.
-    class TWhere final : public TRunObserver {
-    public:
-        explicit TWhere(Runner& runner) : runner_(runner) {}
-        void Pass(const TPass& pass) override
-        {
-            runner_.lastState_ = pass.state;
-            runner_.lastStep_ = pass.step > 0 ? pass.step : runner_.lastStep_;
-            runner_.passes_ = pass.number + 1;
-        }
-        void Failure(const TFailure& failure) override { runner_.failures_.push_back(failure); }
-
-    private:
-        Runner& runner_;
-    };
-
-    void RunFile(const TScenario& scenario)
-    {
-        const auto started = std::chrono::steady_clock::now();
-        current_ = &scenario;
-        started_ = started;
-        failures_.clear();
-        lastStep_ = scenario.steps.empty() ? 1 : scenario.steps.front().line;
-        TObservers observers;
-        TWhere where(*this);
-        observers.Add(&outputs_.Begin(scenario.path));
-        observers.Add(&where);
-        TRunResult result;
-        try {
-            result = RunScenario(scenario, run_, &observers);
-        } catch (const std::bad_alloc&) {
-            result.failures.push_back(
-                {lastStep_, lastState_.ms, scenario.path + ": not enough memory to run it", true});
-            result.end = TRunEnd::Interrupted;
-        }
-        current_ = nullptr;
-        for (const TFailure& failure : result.failures)
-            std::fprintf(stderr, "%s\n", failure.message.c_str());
-        if (!scenario.Checks())
-            std::fprintf(stderr, "%s: checks nothing\n", scenario.path.c_str());
-        Ended(scenario, result);
-        if (result.end == TRunEnd::Closed)
-            stopped_ = "the window was closed";
-        else if (result.end == TRunEnd::Interrupted)
-            stopped_ = "the run was interrupted";
-        ++index_;
-    }
-
-    // Writes the outputs of a scenario that ran, and tells how it went.
-    void Ended(const TScenario& scenario, const TRunResult& result)
-    {
-        outputs_.End(scenario.name);
-        TOutcome outcome;
-        outcome.file = scenario.path;
-        outcome.name = scenario.name;
-        outcome.failures = result.failures;
-        outcome.passes = result.passes;
-        outcome.ms = result.ms;
-        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        const bool error = std::any_of(result.failures.begin(), result.failures.end(),
-                                       [](const TFailure& failure) { return failure.error; });
-        if (error) {
-            outcome.status = TOutcome::TStatus::Error;
-            outcome.error = result.failures.back().message;
-            ++failed_;
-            std::printf("FAIL %s (interrupted)\n", Shown(scenario.name, 200).c_str());
-        } else if (!result.failures.empty()) {
-            outcome.status = TOutcome::TStatus::Failed;
-            ++failed_;
-            status_ = std::max(status_, aCheckFailed);
-            std::printf("FAIL %s\n", Shown(scenario.name, 200).c_str());
-        } else {
-            ++passed_;
-            std::printf("PASS %s (%d %s, %s s virtual)\n", Shown(scenario.name, 200).c_str(), result.passes,
-                        result.passes == 1 ? "pass" : "passes", SecondsText(result.ms).c_str());
-        }
-        std::fflush(stdout);
-        outputs_.Add(std::move(outcome));
-        TakeProblems();
-    }
-
-    // A file that did not load: its error, and the file named by its stem.
-    void NotLoaded(const TLoaded& entry)
-    {
-        std::fprintf(stderr, "%s\n", entry.error.c_str());
-        const std::string stem = StemOf(entry.file);
-        std::printf("FAIL %s\n", Shown(stem, 200).c_str());
-        std::fflush(stdout);
-        ++failed_;
-        status_ = std::max(status_, cannotRun);
-        outputs_.RemoveStale(entry.file);
-        TOutcome outcome;
-        outcome.file = entry.file;
-        outcome.name = stem;
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.error = entry.error;
-        outputs_.Add(std::move(outcome));
-        ++index_;
-    }
-
-    void NotRun(const TLoaded& entry)
-    {
-        const std::string name = entry.scenario ? entry.scenario->name : StemOf(entry.file);
-        std::printf("NOT RUN %s\n", Shown(name, 200).c_str());
-        ++notRun_;
-        TOutcome outcome;
-        outcome.file = entry.file;
-        outcome.name = name;
-        outcome.status = TOutcome::TStatus::NotRun;
-        outcome.error = "not run: " + stopped_;
-        outputs_.Add(std::move(outcome));
-        ++index_;
-    }
-
-    void Finish()
-    {
-        if (notRun_ > 0)
-            std::printf("%d passed, %d failed, %d not run\n", passed_, failed_, notRun_);
-        else
-            std::printf("%d passed, %d failed\n", passed_, failed_);
-        outputs_.Finish();
-        TakeProblems();
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fprintf(stderr, "tavrelo-run: cannot write standard output: %s\n", std::strerror(errno));
-            status_ = std::max(status_, cannotRun);
-        }
-    }
-
-    // The outputs that could not be written.
-    void TakeProblems()
-    {
-        for (const std::string& problem : outputs_.TakeProblems()) {
-            std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-            status_ = std::max(status_, cannotRun);
-        }
-    }
-
-    const TOptions& options_;
-    TRunOptions run_;
-    TOutputs outputs_;
-    const std::vector<TLoaded>* loaded_ = nullptr;
-    std::size_t index_ = 0;
-    std::string stopped_; // why the files left are not run; empty while they are
-    int passed_ = 0;
-    int failed_ = 0;
-    int notRun_ = 0;
-    int status_ = allPassed;
-    // The scenario under way, and what is known of it.
-    const TScenario* current_ = nullptr;
-    std::chrono::steady_clock::time_point started_;
-    std::vector<TFailure> failures_;
-    TBenchState lastState_;
-    int lastStep_ = 0;
-    int passes_ = 0;
-};
-
+// error. A display that goes away ends the program from inside Qt: the run is wound up first,
+// and ends as it does when the window is closed.
 void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     if (!message.contains(QLatin1String("connection broke")) || !running)
@@ -379,7 +155,25 @@ void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& messag
     running->DisplayLost();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(running->Status() == allPassed ? aCheckFailed : std::max(running->Status(), aCheckFailed));
+    std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
+}
+
+TSuiteOptions SuiteOptions(const TOptions& options)
+{
+    TSuiteOptions suite;
+    suite.run.keepGoing = options.keepGoing;
+    suite.run.shown = options.show;
+    suite.run.speed = options.speed.value_or(1);
+    suite.run.hold = options.hold;
+    suite.run.interrupted = Interrupted;
+    suite.explore = options.explore;
+    suite.exploring.walks = options.walks.value_or(suite.exploring.walks);
+    suite.exploring.steps = options.steps.value_or(suite.exploring.steps);
+    suite.exploring.seed =
+        options.seed ? *options.seed : (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+    suite.coverage = options.coverage;
+    suite.minCoverage = options.minCoverage;
+    return suite;
 }
 
 int RunAll(const TOptions& options)
@@ -393,8 +187,9 @@ int RunAll(const TOptions& options)
         return cannotRun;
     }
     const std::vector<TLoaded> loaded = LoadAll(options.files);
-    Runner runner(options);
-    if (const std::string problem = OutputCollision(loaded, runner.Outputs()); !problem.empty()) {
+    TOutputs outputs(
+        {options.out, options.junit, true, options.coverage || options.minCoverage.has_value(), options.explore});
+    if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty()) {
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
         return cannotRun;
     }
@@ -402,10 +197,12 @@ int RunAll(const TOptions& options)
         setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
     Application->NoDisplayStatus = cannotRun;
     Application->Initialize();
+    TSuite suite(SuiteOptions(options), outputs);
+    running = &suite;
     qInstallMessageHandler(WatchQtMessages);
-    runner.Track(loaded);
-    runner.Run(loaded);
-    return runner.Status();
+    suite.Run(loaded);
+    running = nullptr;
+    return caughtSignal ? bySignal + caughtSignal : suite.Status();
 }
 
 } // namespace

@@ -54,7 +54,8 @@ public:
         }
         if (Interrupted() && result_.end == TRunEnd::Completed) {
             result_.end = TRunEnd::Interrupted;
-            Fail(step_ ? step_->line : 1, "interrupted at t=" + SecondsText(bench_.State().ms) + " s", true);
+            Fail(step_ ? step_->line : 1, "interrupted at t=" + SecondsText(bench_.State().ms) + " s",
+                 TFailureKind::Error);
         }
         result_.ms = bench_.State().ms;
         for (const TActiveRule& active : rules_)
@@ -137,8 +138,9 @@ private:
         case TPressed::Button:
             break;
         }
+        const int pressed = bench_.State().button;
         bench_.Press();
-        const TButtonPress press{step.line, bench_.State()};
+        const TButtonPress press{step.line, pressed, bench_.State()};
         if (observer_)
             observer_->Press(press);
         CheckRules(nullptr);
@@ -228,12 +230,14 @@ private:
     }
 
     // The failure at that line: what happened, and the state (the inputs, unless given).
-    void Fail(int line, const std::string& what, bool error = false, std::string state = {})
+    void Fail(int line, const std::string& what, TFailureKind kind = TFailureKind::Step, std::string state = {})
     {
         const TBenchState now = bench_.State();
         if (state.empty())
             state = InputsText(now);
-        TFailure failure{line, now.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + state + ")", error};
+        TFailure failure{line, now.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
+                         kind, made_,  what,
+                         state};
         if (observer_)
             observer_->Failure(failure);
         result_.failures.push_back(std::move(failure));
@@ -259,7 +263,7 @@ private:
         const std::string by = !pass && step_ && step_->kind == TStepKind::Rule && step_->rule.get() == active.rule
             ? "as its line is reached"
             : "by " + (pass ? PassCauseText(*pass) : Made(step_ ? step_->line : 0));
-        Fail(active.tally.line, active.rule->text + " broken " + by, false,
+        Fail(active.tally.line, active.rule->text + " broken " + by, TFailureKind::Rule,
              InputsText(state) + "; behaviour " + ValueText(TKey::Behaviour, state.behaviour) + ", motor " +
                  ValueText(TKey::Motor, state.motor));
         failed_ = true;

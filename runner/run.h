@@ -48,6 +48,7 @@ struct TPass {
 // A press of the Stop/Go button, which runs no pass.
 struct TButtonPress {
     int line = 0;
+    int pressed = 0;   // the caption it read when pressed: 0 Stop, 1 Go
     TBenchState state; // after the press
 };
 
@@ -58,11 +59,18 @@ struct TCheck {
     bool passed = false;
 };
 
+// What failed: a step (an expect, a wait-until, a press, the window's own error), a rule, or the
+// run itself, which could not go on (interrupted).
+enum class TFailureKind { Step, Rule, Error };
+
 struct TFailure {
     int line = 0;        // of the failed step or the broken rule
     std::int64_t ms = 0; // when
     std::string message; // "file:line: what (state)"
-    bool error = false;  // not a check that failed: the run could not go on (interrupted)
+    TFailureKind kind = TFailureKind::Step;
+    int made = 0;      // the step under way, counted from 1 among the scenario's steps
+    std::string what;  // the message's middle: "expected motor=Left, got Forward"
+    std::string state; // the message's end, in its brackets: "t=0 s; ir=100 ..."
 };
 
 // What a rule met in a run.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "runner/coverage.h"
 #include "runner/run.h"
 #include "runner/timetext.h"
 #include "vcl/application.h"
@@ -315,6 +316,60 @@ private slots:
         QCOMPARE(ticks, 2);
         QCOMPARE(TimerTicks, std::numeric_limits<std::int32_t>::max());
         QCOMPARE(bench.State().ms, 2'000);
+    }
+
+    // Coverage read from the passes: who was in charge, who was asked and declined, the changes,
+    // the commands, the readings either side of the threshold, where each was first reached.
+    void coverageCountsWhatThePassesReached_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("reached"); // "item count place", in the items' order
+        QTest::newRow("the window at rest")
+            << "wait 2s"
+            << QStringList{"Wander in charge 3 t.scn at start", "Retreat declined 3 t.scn at start",
+                           "Collision Avoid declined 3 t.scn at start", "motor Forward 3 t.scn at start"};
+        QTest::newRow("across the threshold and the bumper") << "set ir=90\nset ir=89\nset bumper=on\nwait 1s"
+                                                             << QStringList{"Retreat in charge 2 t.scn:3",
+                                                                            "Collision Avoid in charge 1 t.scn:2",
+                                                                            "Wander in charge 2 t.scn at start",
+                                                                            "Retreat declined 3 t.scn at start",
+                                                                            "Collision Avoid declined 2 t.scn at start",
+                                                                            "Collision Avoid -> Retreat 1 t.scn:3",
+                                                                            "Wander -> Collision Avoid 1 t.scn:2",
+                                                                            "motor Reverse 2 t.scn:3",
+                                                                            "motor Forward 2 t.scn at start",
+                                                                            "motor Left 1 t.scn:2",
+                                                                            "IR at 89 3 t.scn:2",
+                                                                            "IR at 90 1 t.scn:1"};
+        QTest::newRow("a guarded rule's left side")
+            << "always ir<90 => motor=Left\nset ir=50\nwait 1s\nset ir=100"
+            << QStringList{"Collision Avoid in charge 2 t.scn:2",
+                           "Wander in charge 2 t.scn at start",
+                           "Retreat declined 4 t.scn at start",
+                           "Collision Avoid declined 2 t.scn at start",
+                           "Collision Avoid -> Wander 1 t.scn:4",
+                           "Wander -> Collision Avoid 1 t.scn:2",
+                           "motor Forward 2 t.scn at start",
+                           "motor Left 2 t.scn:2",
+                           "t.scn:1 always ir<90 => motor=Left: left side held 2 t.scn:2"};
+    }
+
+    void coverageCountsWhatThePassesReached()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, reached);
+        TCoverage coverage;
+        coverage.Begin("t.scn");
+        RunScenario(ParseScenario(scenario.toStdString(), "t.scn"), {}, &coverage);
+        QStringList items;
+        for (const TCoverage::TGrouped& grouped : coverage.Items())
+            if (grouped.item.Reached())
+                items << QStringLiteral("%1 %2 %3")
+                             .arg(QString::fromStdString(grouped.item.name))
+                             .arg(grouped.item.count)
+                             .arg(QString::fromStdString(grouped.item.first));
+        QCOMPARE(items, reached);
+        QCOMPARE(coverage.Reached(), int(reached.size()));
     }
 
     void anInterruptedRunStopsWhereItStands()

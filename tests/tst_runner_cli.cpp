@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -120,6 +121,8 @@ private slots:
         write("replays.scn", "replay log.csv\nexpect ir=5\n");
         write("log.csv", "t_s,ir\n0,5\n");
         write("bell.scn", "scenario \"bell\x07 \x01\x1b[31m\"\nexpect motor=Left\n");
+        write("props.scn", "scenario props\nalways ir<90 => motor=Left\nalways ir>255 => motor=Off\n");
+        write("kept.scn", "always bumper=on => behaviour=Retreat\nalways ir>255 => motor=Off\n");
     }
 
     void theStatusSaysWhatHappened_data()
@@ -183,6 +186,21 @@ private slots:
                                                          << "tavrelo-run: --out names a folder, and pass.scn is a file";
         QTest::newRow("a report that cannot be written") << QStringList{"--junit", "other", "pass.scn"} << 2 << ""
                                                          << "tavrelo-run: cannot write other: it is a folder";
+        QTest::newRow("walks without exploring") << QStringList{"--walks", "5", "props.scn"} << 2 << ""
+                                                 << "tavrelo-run: --walks is for --explore";
+        QTest::newRow("a seed without exploring") << QStringList{"--seed=5", "props.scn"} << 2 << ""
+                                                  << "tavrelo-run: --seed is for --explore";
+        QTest::newRow("exploring on the screen") << QStringList{"--explore", "--show", "props.scn"} << 2 << ""
+                                                 << "tavrelo-run: --explore runs offscreen; it cannot --show";
+        QTest::newRow("no walks") << QStringList{"--explore", "--walks", "0", "props.scn"} << 2 << ""
+                                  << "tavrelo-run: --walks takes a whole number from 1 to 1000000000, not '0'";
+        QTest::newRow("a seed that is no number") << QStringList{"--explore", "--seed", "-1", "props.scn"} << 2 << ""
+                                                  << "tavrelo-run: --seed takes a whole number from 0 to";
+        QTest::newRow("a file without a rule to explore")
+            << QStringList{"--explore", "pass.scn"} << 2 << "FAIL pass\n0 passed, 1 failed\n"
+            << "pass.scn: no rule to explore: write an always or never rule";
+        QTest::newRow("a coverage of more than all") << QStringList{"--min-coverage", "101", "pass.scn"} << 2 << ""
+                                                     << "tavrelo-run: --min-coverage takes a percentage from 0 to 100";
         QTest::newRow("a display that cannot be opened") << QStringList{"--show", "pass.scn"} << 2 << ""
                                                          << "tavrelo-run: cannot open display :97";
     }
@@ -321,6 +339,88 @@ private slots:
         QVERIFY(rows[rows.size() - 2].endsWith(",Wander,Forward,0,0,0,1"));
         QVERIFY(QFile::exists(folder.filePath("cut/long.png")));
         QCOMPARE(QDir(folder.filePath("cut")).entryList(QDir::Files | QDir::Hidden).size(), 7); // no leftovers
+    }
+
+    // A broken rule found and shrunk: the failure names the file's rule, the counterexample
+    // follows it, and with --out it is written beside the walk as found, with its trace and
+    // timeline; run on its own, it fails at the rule.
+    void exploringFindsAndShrinksABrokenRule()
+    {
+        const QStringList arguments{"--explore", "--seed",  "8127",          "--out",
+                                    "found",     "--junit", "found/run.xml", "props.scn"};
+        const Finished finished = run(arguments);
+        QCOMPARE(finished.status, 1);
+        QVERIFY2(finished.out.startsWith("FAIL props (walk 1 of 1000, seed 8127)\n    in charge (passes): "),
+                 qPrintable(finished.out));
+        QVERIFY(finished.out.endsWith("\n0 passed, 1 failed\n"));
+        const QString counterexample = "# Counterexample to props.scn:2, found by tavrelo-run --explore --seed 8127, "
+                                       "walk 1, shrunk from 15 steps\n"
+                                       "scenario \"props: counterexample\"\n"
+                                       "always ir<90 => motor=Left\n"
+                                       "set bumper=on\n"
+                                       "set ir=89\n";
+        QCOMPARE(finished.err,
+                 "props.scn:2: always ir<90 => motor=Left broken by line 5, in the counterexample below "
+                 "(t=0 s; ir=89 bumper=on battery=96 time=0; behaviour Retreat, motor Reverse)\n" +
+                     counterexample);
+        QCOMPARE(Read(folder.filePath("found/props.counterexample.scn")), counterexample);
+        QVERIFY(
+            Read(folder.filePath("found/props.found.scn")).startsWith("# Walk 1 of tavrelo-run --explore --seed 8127"));
+        for (const char* written : {"found/props.counterexample.csv", "found/props.counterexample.png"})
+            QVERIFY2(QFile::exists(folder.filePath(written)), written);
+        const TReport report = ReadReport(folder.filePath("found/run.xml"));
+        QCOMPARE(report.suites, QStringList{"1 1 0 0"});
+        QVERIFY2(report.cases[0].startsWith("props|.|props.scn|2|failure: props.scn:2: always ir<90"),
+                 qPrintable(report.cases[0]));
+        QVERIFY(Read(folder.filePath("found/run.xml")).contains("set ir=89"));
+
+        const Finished alone = run({"found/props.counterexample.scn"});
+        QCOMPARE(alone.status, 1);
+        QVERIFY2(alone.err.startsWith("found/props.counterexample.scn:3: always ir<90 => motor=Left broken by line 5"),
+                 qPrintable(alone.err));
+
+        // The same seed gives the same output, byte for byte.
+        const Finished again = run(arguments);
+        QCOMPARE(again.out, finished.out);
+        QCOMPARE(again.err, finished.err);
+    }
+
+    // A rule whose left side never held tested nothing: a warning, not a failure.
+    void aRuleNeverTestedIsNamed()
+    {
+        const Finished finished = run({"--explore", "--walks", "20", "--seed", "3", "kept.scn"});
+        QCOMPARE(finished.status, 0);
+        QVERIFY2(finished.out.startsWith("PASS kept (20 walks, 1000 steps, seed 3)\n"), qPrintable(finished.out));
+        QCOMPARE(finished.err, QString("kept.scn:2: always ir>255 => motor=Off: never tested in 1000 steps\n"));
+        // Without a seed, one is drawn and printed, so that the walks can be run again.
+        const Finished drawn = run({"--explore", "--walks", "2", "kept.scn"});
+        QVERIFY2(QRegularExpression("^PASS kept \\(2 walks, 100 steps, seed [0-9]+\\)\n").match(drawn.out).hasMatch(),
+                 qPrintable(drawn.out));
+    }
+
+    // Coverage over the run's passes; below the share asked for, the status is 1.
+    void coverageIsCountedOverTheRun_data()
+    {
+        QTest::addColumn<QString>("least");
+        QTest::addColumn<int>("status");
+        // pass.scn and reach.scn reach 10 of the 19 items: 52.63 percent.
+        QTest::newRow("at the share reached") << "52.6" << 0;
+        QTest::newRow("just above it") << "52.7" << 1;
+    }
+
+    void coverageIsCountedOverTheRun()
+    {
+        QFETCH(QString, least);
+        QFETCH(int, status);
+        write("reach.scn", "set ir=60\nexpect behaviour=\"Collision Avoid\"\nset ir=89\nset ir=90\n");
+        const Finished finished = run({"--coverage", "--min-coverage", least, "pass.scn", "reach.scn"});
+        QCOMPARE(finished.status, status);
+        QVERIFY2(finished.out.contains("\nnot reached  Retreat in charge\n"), qPrintable(finished.out));
+        QVERIFY2(finished.out.contains("\nreached      Collision Avoid in charge   2 passes, first at reach.scn:1\n"),
+                 qPrintable(finished.out));
+        QVERIFY2(finished.out.endsWith("\ncoverage: 10 of 19 items reached\n2 passed, 0 failed\n"),
+                 qPrintable(finished.out));
+        QCOMPARE(finished.err.isEmpty(), status == 0);
     }
 
     // A file that no longer loads leaves none of an earlier run's outputs beside this run's.

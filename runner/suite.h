@@ -1,0 +1,78 @@
+#pragma once
+// The files of one run of tavrelo-run, in order: each run (or explored) in a window of its own,
+// its result printed on standard output and its failures on standard error, its outcome kept for
+// the reports. Once the shown window is closed, the display goes away or the run is interrupted,
+// the files left are not run, and are listed as such.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runner/explore.h"
+#include "runner/outputs.h"
+#include "runner/run.h"
+#include "runner/scenario.h"
+
+// A file as loaded: its scenario, or why it did not load; and the files it read either way.
+struct TLoaded {
+    std::string file;
+    std::optional<TScenario> scenario;
+    std::string error;
+    std::vector<std::string> read;
+};
+
+struct TSuiteOptions {
+    TRunOptions run;
+    bool explore = false;
+    TExploreOptions exploring; // with explore; the seed as drawn or given
+    bool coverage = false;     // print what the passes reached
+    std::optional<double> minCoverage;
+};
+
+class TSuite {
+public:
+    TSuite(TSuiteOptions options, TOutputs& outputs);
+
+    // Runs the files, then prints the totals and writes the run's reports.
+    void Run(const std::vector<TLoaded>& loaded);
+    // The exit status so far: 0 all passed, 1 a check failed, 2 a file or an output could not be
+    // handled.
+    int Status() const { return status_; }
+
+    // The display went away mid-run: the scenario under way ends there, as if its window were
+    // closed, and the run is wound up at once.
+    void DisplayLost();
+
+private:
+    class TWhere;
+
+    void RunFile(const TScenario& scenario);
+    void ExploreFile(const TScenario& scenario);
+    void Counterexample(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
+    void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
+    void NotLoaded(const TLoaded& entry);
+    void NotRun(const TLoaded& entry);
+    void Finish();
+    void TakeProblems();
+    void CheckCoverage();
+
+    TSuiteOptions options_;
+    TOutputs& outputs_;
+    const std::vector<TLoaded>* loaded_ = nullptr;
+    std::size_t index_ = 0; // the file under way
+    std::string stopped_;   // why the files left are not run; empty while they are
+    int passed_ = 0;
+    int failed_ = 0;
+    int notRun_ = 0;
+    int status_ = 0;
+    bool finished_ = false;
+    // The scenario under way, and what is known of it.
+    const TScenario* current_ = nullptr;
+    std::chrono::steady_clock::time_point started_;
+    std::vector<TFailure> failures_;
+    TBenchState lastState_;
+    int lastStep_ = 0;
+    int passes_ = 0;
+};
