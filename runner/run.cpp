@@ -7,14 +7,6 @@
 
 namespace {
 
-// The state a failure reports: virtual time and the controller's inputs.
-std::string InputsText(const TBenchState& state)
-{
-    return "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
-        " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
-        " time=" + IntToStr(state.time);
-}
-
 // A rule once its line is reached: checked at every pass and every press from then on.
 struct TActiveRule {
     const TRule* rule;
@@ -324,6 +316,13 @@ private:
 };
 
 } // namespace
+
+std::string InputsText(const TBenchState& state)
+{
+    return "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
+        " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
+        " time=" + IntToStr(state.time);
+}
 
 const char* CauseName(TCause cause)
 {

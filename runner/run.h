@@ -108,6 +108,9 @@ TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options, TR
 TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options,
                        const std::function<void(const TPass&)>& onPass);
 
+// The state a failure reports: "t=3 s; ir=89 bumper=off battery=96 time=3".
+std::string InputsText(const TBenchState& state);
+
 // Where a pass came from, as a message says it: "line 9", "line 7, replayed row 12", "the tick at
 // t=5 s"; for a step that exploring made, "step 4".
 std::string PassCauseText(const TPass& pass);

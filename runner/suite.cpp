@@ -282,10 +282,10 @@ void TSuite::DisplayLost()
     const std::string what = "the display went away";
     TRunResult result;
     result.failures = failures_;
-    result.failures.push_back(
-        {lastStep_, lastState_.ms,
-         scenario.path + ":" + IntToStr(lastStep_) + ": " + what + " (t=" + SecondsText(lastState_.ms) + " s)",
-         TFailureKind::Step, 0, what, "t=" + SecondsText(lastState_.ms) + " s"});
+    const std::string state = InputsText(lastState_);
+    result.failures.push_back({lastStep_, lastState_.ms,
+                               scenario.path + ":" + IntToStr(lastStep_) + ": " + what + " (" + state + ")",
+                               TFailureKind::Step, 0, what, state});
     result.ms = lastState_.ms;
     result.passes = passes_;
     result.end = TRunEnd::Closed;
