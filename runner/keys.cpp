@@ -157,6 +157,44 @@ std::string KeyList(bool settableOnly)
     return Listed(names, "and");
 }
 
+std::string KeysHelp()
+{
+    const auto names = [](std::vector<std::string> all, const char* more = nullptr) {
+        if (more)
+            all.emplace_back(more);
+        std::string text;
+        for (const std::string& name : all)
+            text += (text.empty() ? "" : ", ") + name;
+        return " (" + text + ")";
+    };
+    std::string help;
+    for (const TKeyRow& row : keyTable) {
+        help += help.empty() ? "" : ", ";
+        help += row.name;
+        switch (row.values) {
+        case TValues::Number:
+            help += row.highest == most ? " 0 or more" : " " + IntToStr(row.lowest) + ".." + IntToStr(row.highest);
+            break;
+        case TValues::OnOff:
+            help += " on/off";
+            break;
+        case TValues::Behaviour:
+            help += names(BehaviourNames(), "none");
+            break;
+        case TValues::Motor:
+            help += names(MotorNames());
+            break;
+        case TValues::Boxes:
+            help += " (action box captions, comma-separated, or none)";
+            break;
+        case TValues::Caption:
+            help += names(buttonCaptions);
+            break;
+        }
+    }
+    return help;
+}
+
 const std::vector<std::string>& BehaviourNames()
 {
     static const std::vector<std::string> names =

@@ -49,6 +49,9 @@ const char* KeyName(TKey key);
 // "ir, bumper, battery, time, behaviour, motor, checked and button", or the settable ones only.
 std::string KeyList(bool settableOnly = false);
 
+// Each key with the values it takes, for a help text: "ir 0..255, bumper on/off, ...".
+std::string KeysHelp();
+
 // The value the text gives the key. Throws Exception saying what the key takes.
 int ParseValue(TKey key, std::string_view text);
 // The value as a scenario writes it: "Collision Avoid", "on", "Retreat, Wander", "none".

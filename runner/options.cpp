@@ -1,9 +1,11 @@
 #include "runner/options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
+#include "runner/keys.h"
 #include "runner/text.h"
 
 namespace {
@@ -58,6 +60,25 @@ double Percent(const std::string& text)
     if (text.empty() || *end != '\0' || !std::isfinite(percent) || percent < 0 || percent > 100)
         throw EUsage("--min-coverage takes a percentage from 0 to 100, not '" + Shown(text) + "'");
     return percent;
+}
+
+// The words as lines of at most `width` characters, each line ended.
+std::string Wrapped(const std::string& text, std::size_t width)
+{
+    std::string lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    return lines + line + "\n";
 }
 
 // An option: its name, whether a value follows it, and what it sets.
@@ -196,8 +217,6 @@ A scenario file has one step a line:
   always COND...                  from here on, every condition holds at every pass
   never COND...                   from here on, the conditions never all hold at once
 A condition is KEY=VALUE or KEY!=VALUE, and for ir, battery and time also KEY<N, KEY<=N,
-KEY>N, KEY>=N. Keys: ir 0..255, bumper on/off, battery 0..120, time, behaviour (Retreat,
-Collision Avoid, Wander, none), motor (Forward, Reverse, Left, Right, Off), checked (action
-box captions, comma-separated, or none), button (Stop, Go). See tavrelo-run(1).
-)";
+KEY>N, KEY>=N. See tavrelo-run(1).
+)" + Wrapped("Keys: " + KeysHelp() + ".", 90);
 }
