@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/median.h"
 #include "runner/explore.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
@@ -18,28 +19,16 @@ namespace {
 
 constexpr int batches = 9;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The IR bar's handler, as its change event calls it, across the threshold and back.
 double HandlerMicroseconds(int events)
 {
     Application->CreateForm(Form1);
     Form1->Timer1->SetEnabled(false);
-    std::vector<double> batch;
-    for (int b = 0; b < batches; ++b) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < events; ++i)
-            Form1->IR_Scroller->SetPosition(i % 2 ? 90 : 89);
-        batch.push_back(clock.nsecsElapsed() / 1e3 / events);
-    }
+    const double microseconds =
+        MicrosecondsPerCall(batches, events, [](int i) { Form1->IR_Scroller->SetPosition(i % 2 ? 90 : 89); });
     delete Form1;
     Form1 = nullptr;
-    return Median(batch);
+    return microseconds;
 }
 
 // Rules the controller keeps, so that no walk stops early.

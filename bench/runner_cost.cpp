@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/median.h"
 #include "runner/outputs.h"
 #include "runner/run.h"
 #include "vcl/application.h"
@@ -21,28 +22,16 @@ namespace {
 
 constexpr int batches = 15;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The window's handler for a tick, as the timer calls it.
 double HandlerMicroseconds(int ticks)
 {
     Application->CreateForm(Form1);
     Form1->Timer1->SetEnabled(false);
-    std::vector<double> batch;
-    for (int b = 0; b < batches; ++b) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < ticks; ++i)
-            CallEvent(Form1->Timer1->OnTimer, Form1->Timer1);
-        batch.push_back(clock.nsecsElapsed() / 1e3 / ticks);
-    }
+    const double microseconds =
+        MicrosecondsPerCall(batches, ticks, [](int) { CallEvent(Form1->Timer1->OnTimer, Form1->Timer1); });
     delete Form1;
     Form1 = nullptr;
-    return Median(batch);
+    return microseconds;
 }
 
 // A scenario of ticks with every output tavrelo-run --out writes; seconds of wall time.
