@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "controller/arbiter.h"
 #include "runner/junit.h"
 #include "runner/keys.h"
 #include "runner/scenario.h"
@@ -13,7 +14,7 @@ namespace {
 // The timeline is told what the run does in the order it happens.
 class TTimelineObserver final : public TRunObserver {
 public:
-    TTimelineObserver() : timeline_(BehaviourNames(), MotorNames()) {}
+    TTimelineObserver() : timeline_(BehaviourNames(), MotorNames(), {IR_COLLISION_BELOW, KeyRow(TKey::Ir).highest}) {}
 
     void Pass(const TPass& pass) override
     {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <algorithm>
+#include <utility>
 
 #include "runner/outputfile.h"
 #include "runner/text.h"
@@ -73,42 +73,41 @@ std::string WritePng(const std::string& path, const TTimelineRecord& record, con
 
 } // namespace
 
-TTimeline::TTimeline(std::vector<std::string> behaviours, std::vector<std::string> motors)
+TTimeline::TTimeline(std::vector<std::string> behaviours, std::vector<std::string> motors, TIrScale ir)
+    : record_(std::move(behaviours), std::move(motors), ir)
 {
-    record_.behaviours = std::move(behaviours);
-    record_.motors = std::move(motors);
 }
 
 void TTimeline::Add(const TTimelinePass& pass)
 {
-    record_.ir.Record(pass.ms, pass.ir);
-    record_.bumper.Record(pass.ms, pass.bumper ? 1 : 0);
-    record_.battery.Record(pass.ms, pass.battery);
-    record_.behaviour.Record(pass.ms, pass.behaviour);
-    record_.motor.Record(pass.ms, pass.motor);
-    record_.latest = std::max(record_.latest, pass.ms);
+    const TPlace at = record_.PassAt(pass.ms, pass.line);
+    record_.ir.Record(at, pass.ir);
+    record_.bumper.Record(at, pass.bumper ? 1 : 0);
+    record_.battery.Record(at, pass.battery);
+    record_.timer.Record(at, pass.ticking ? 1 : 0);
+    record_.behaviour.Record(at, pass.behaviour);
+    record_.motor.Record(at, pass.motor);
 }
 
+// The press itself is not drawn: the timer's row shows what it did, from where it did it.
 void TTimeline::Timer(std::int64_t ms, int, bool ticking)
 {
-    record_.latest = std::max(record_.latest, ms);
-    (void)ticking;
+    record_.timer.Record(record_.PressAt(ms), ticking ? 1 : 0);
 }
 
-void TTimeline::MarkCheck(std::int64_t ms, int, bool)
+void TTimeline::MarkCheck(std::int64_t ms, int line, bool passed)
 {
-    record_.latest = std::max(record_.latest, ms);
+    record_.Check(ms, line, passed);
 }
 
 void TTimeline::MarkFailure(std::int64_t ms, int line)
 {
-    record_.failures.push_back({ms, line});
-    record_.latest = std::max(record_.latest, ms);
+    record_.Failure(ms, line);
 }
 
 void TTimeline::End(std::int64_t ms)
 {
-    record_.latest = std::max(record_.latest, ms);
+    record_.End(ms);
 }
 
 std::vector<std::string> TTimeline::Write(const std::string& svgPath, const std::string& pngPath,

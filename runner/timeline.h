@@ -1,9 +1,11 @@
 #pragma once
 // A scenario's run drawn as a timeline a person reads at a glance: the IR reading as a step line
-// with the Collision Avoid threshold marked, the bumper and the battery as strips, a coloured band
-// for the behaviour in charge labelled on each stretch, a band for the motor command, the timer
-// running or stopped, a time axis in seconds, and the checks and failed steps marked. Written as
-// SVG and as PNG.
+// with the Collision Avoid threshold marked, the bumper, the battery and the timer (running or
+// stopped) as strips, a coloured band for the behaviour in charge labelled on each stretch, a band
+// for the motor command, a time axis in seconds, and each check and failure marked with its line.
+// Steps take no virtual time, so one moment may hold several passes: such a moment opens on the
+// time axis, and each of its passes gets a narrow slot of its own, labelled with its line. Written
+// as SVG and as PNG.
 //
 // It keeps only what changes: a pass that repeats the one before (every tick) costs a comparison,
 // so a day of ticks is a handful of stretches, and a long run draws at most a few thousand shapes.
@@ -28,15 +30,17 @@ struct TTimelinePass {
 class TTimeline {
 public:
     // The names the bands are labelled with: the behaviours in priority order, the motor
-    // commands as the window lists its lamps. Each has a colour of its own.
-    TTimeline(std::vector<std::string> behaviours, std::vector<std::string> motors);
+    // commands as the window lists its lamps. Each has a colour of its own. The IR reading is
+    // drawn against the threshold below which Collision Avoid fires, up to the highest reading.
+    TTimeline(std::vector<std::string> behaviours, std::vector<std::string> motors, TIrScale ir);
 
     // Everything below comes in the order it happened; the first pass (the window opening)
-    // starts the picture.
+    // starts the picture. Checks and failures sit in the slot of the pass they followed.
     void Add(const TTimelinePass& pass);
     // The timer was started or stopped by a press on that line, which runs no pass.
     void Timer(std::int64_t ms, int line, bool ticking);
-    // An expect or wait-until on that line ended, and held or not.
+    // An expect or wait-until on that line ended, and held or not. One that did not hold is then
+    // told as a failure on the same line, and drawn once, as a failure.
     void MarkCheck(std::int64_t ms, int line, bool passed);
     // A failure at that moment, named by its line in the scenario file: a step, or a rule broken.
     void MarkFailure(std::int64_t ms, int line);

@@ -3,21 +3,77 @@
 #include <algorithm>
 #include <cmath>
 
-double TTimeScale::X(std::int64_t ms) const
+namespace {
+
+// A slot is wide enough for a name or a reading when it can be; all the slots together take at
+// most three fifths of the width, so that the time between the opened moments stays readable.
+constexpr int widestSlot = 64;
+constexpr double slotsShare = 0.6;
+
+} // namespace
+
+TTimeScale::TTimeScale(std::int64_t span, int left, int right, const std::vector<TOpenMoment>& opened)
+    : span_(span),
+      left_(left),
+      right_(right),
+      opened_(opened)
 {
-    return left_ + (right_ - left_) * double(std::clamp<std::int64_t>(ms, 0, span_)) / double(span_);
+    int count = 0;
+    for (const TOpenMoment& moment : opened_) {
+        slotsBefore_.push_back(count);
+        count += int(moment.passes.size());
+    }
+    if (count > 0)
+        slotWidth_ = std::min(widestSlot, int(slotsShare * (right_ - left_) / count));
+    timeWidth_ = right_ - left_ - count * slotWidth_;
 }
 
-int TTimeScale::Column(std::int64_t ms) const
+const TOpenMoment* TTimeScale::OpenedAt(std::int64_t ms) const
 {
-    return int(std::lround(X(ms)));
+    const auto found = std::lower_bound(opened_.begin(), opened_.end(), ms,
+                                        [](const TOpenMoment& moment, std::int64_t t) { return moment.ms < t; });
+    return found != opened_.end() && found->ms == ms ? &*found : nullptr;
+}
+
+double TTimeScale::X(std::int64_t ms) const
+{
+    const auto after = std::lower_bound(opened_.begin(), opened_.end(), ms,
+                                        [](const TOpenMoment& moment, std::int64_t t) { return moment.ms < t; });
+    int count = 0;
+    if (after != opened_.begin()) {
+        const std::size_t last = std::size_t(after - opened_.begin()) - 1;
+        count = slotsBefore_[last] + int(opened_[last].passes.size());
+    }
+    return left_ + timeWidth_ * double(std::clamp<std::int64_t>(ms, 0, span_)) / double(span_) +
+        double(count * slotWidth_);
+}
+
+double TTimeScale::X(TPlace at) const
+{
+    const TOpenMoment* moment = OpenedAt(at.ms);
+    if (!moment)
+        return X(at.ms);
+    return X(at.ms) + std::clamp(at.slot, 0, int(moment->passes.size())) * slotWidth_;
+}
+
+double TTimeScale::Middle(TPlace at) const
+{
+    const TOpenMoment* moment = OpenedAt(at.ms);
+    if (!moment || at.slot < 0)
+        return X(at.ms);
+    return X(at.ms) + (std::min(at.slot, int(moment->passes.size()) - 1) + 0.5) * slotWidth_;
+}
+
+int TTimeScale::Column(TPlace at) const
+{
+    return int(std::lround(X(at)));
 }
 
 std::vector<TStretch> Stretches(const TSteps& steps, const TTimeScale& scale)
 {
     std::vector<TStretch> stretches;
     for (const TSteps::TStep& step : steps.Steps()) {
-        const int x = scale.Column(step.ms);
+        const int x = scale.Column(step.at);
         if (!stretches.empty() && stretches.back().x0 == x)
             stretches.pop_back();
         if (!stretches.empty() && stretches.back().value == step.value)
@@ -33,7 +89,7 @@ std::vector<TColumnRange> ColumnRanges(const TSteps& steps, const TTimeScale& sc
 {
     std::vector<TColumnRange> columns;
     for (const TSteps::TStep& step : steps.Steps()) {
-        const int x = scale.Column(step.ms);
+        const int x = scale.Column(step.at);
         if (!columns.empty() && columns.back().x == x) {
             TColumnRange& column = columns.back();
             column.low = std::min(column.low, step.value);

@@ -8,7 +8,7 @@ class QPainter;
 
 // The picture's size in its own units: the SVG's pixels; the PNG has twice as many each way.
 constexpr int TimelineWidth = 1200;
-constexpr int TimelineHeight = 392;
+constexpr int TimelineHeight = 434;
 // The face every text is written in; its widths decide what fits where.
 constexpr const char* TimelineFontFamily = "Liberation Sans";
 

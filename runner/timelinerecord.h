@@ -1,40 +1,104 @@
 #pragma once
-// What a timeline keeps of a run: for each value the window shows, only the moments it changed,
-// and the failed steps. A pass that repeats the one before costs a comparison and no memory.
+// What a timeline keeps of a run: for each value the window shows, only the places it changed;
+// the moments that hold several passes, each pass with a slot of its own; and the checks and
+// failures. A pass that repeats the one before costs a comparison and no memory.
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// One value over virtual time, kept as the moments it changed: each value stands from its
-// moment until the next one's.
+// A place on the time axis: a moment, and within it, which pass. At a moment that holds several
+// passes, pass k stands in slot k; a press after it takes effect from slot k + 1 on; a check after
+// it sits in slot k, and one before any pass of the moment in slot -1. At any other moment every
+// place of it is the moment itself.
+struct TPlace {
+    std::int64_t ms = 0;
+    int slot = 0;
+    auto operator<=>(const TPlace&) const = default;
+};
+
+// One value over the time axis, kept as the places it changed: each value stands from its place
+// until the next one's.
 class TSteps {
 public:
     struct TStep {
-        std::int64_t ms;
+        TPlace at;
         int value;
     };
 
-    // Several values at one moment leave the last of them: the ones before it never stood.
-    void Record(std::int64_t ms, int value);
+    // Several values at one place leave the last of them: the ones before it never stood.
+    void Record(TPlace at, int value);
     const std::vector<TStep>& Steps() const { return steps_; }
 
 private:
     std::vector<TStep> steps_;
 };
 
-struct TFailureMark {
+// A moment opened for its passes: each one's line in the scenario file (0 for a tick or the
+// window's opening), in order. Passes that came after the budget ran out share the last slot.
+struct TOpenMoment {
+    struct TSlot {
+        int line;
+        int merged = 0;     // later passes that share it, once the budget ran out
+        bool start = false; // the window's opening pass
+    };
     std::int64_t ms;
-    int line; // the failed step's line in the scenario file
+    std::vector<TSlot> passes; // a slot each
 };
 
-struct TTimelineRecord {
+// An expect or wait-until as it ended, or a failure (a failed check is one failure).
+struct TMark {
+    TPlace at;
+    int line;
+    bool failed;
+};
+
+// The IR reading's scale: readings below the threshold make Collision Avoid fire.
+struct TIrScale {
+    int threshold;
+    int highest;
+};
+
+class TTimelineRecord {
+public:
+    // At most this many slots are opened in a run, first come first served; a moment that finds
+    // the budget spent is drawn as one, as if its last pass had been its only one. So a long run
+    // of crowded moments draws as few shapes as a run of single passes.
+    static constexpr int slotBudget = 40;
+
+    TTimelineRecord(std::vector<std::string> behaviours, std::vector<std::string> motors, TIrScale ir);
+
+    // Where the next pass at ms stands: the moment opens at its second pass while the budget lasts.
+    TPlace PassAt(std::int64_t ms, int line);
+    // Where a press of the button at ms takes effect: after the moment's latest pass.
+    TPlace PressAt(std::int64_t ms);
+    // An expect or wait-until ended. One that failed is told again as a failure: drawn once.
+    void Check(std::int64_t ms, int line, bool passed);
+    void Failure(std::int64_t ms, int line);
+    void End(std::int64_t ms);
+
     std::vector<std::string> behaviours; // in priority order
     std::vector<std::string> motors;
+    TIrScale irScale;
     TSteps ir;
     TSteps bumper; // 1 on, 0 off
     TSteps battery;
-    TSteps behaviour; // an index into behaviours, -1 while none is in charge
-    TSteps motor;     // an index into motors, -1 while no lamp is lit
-    std::vector<TFailureMark> failures;
-    std::int64_t latest = 0; // the latest moment known: a pass, a failure or the end of the run
+    TSteps timer;                    // 1 running, 0 stopped
+    TSteps behaviour;                // an index into behaviours, -1 while none is in charge
+    TSteps motor;                    // an index into motors, -1 while no lamp is lit
+    std::vector<TOpenMoment> opened; // in time order
+    std::vector<TMark> marks;        // in the order they happened
+    int failures = 0;                // failed checks and failures, each once
+    std::int64_t latest = 0;         // the latest moment known: a pass, a mark, a press or the end of the run
+
+private:
+    TPlace MarkAt(std::int64_t ms) const;
+
+    std::int64_t moment_ = -1; // of the latest pass
+    int passes_ = 0;           // at moment_
+    int firstLine_ = 0;        // the line of its first pass, for the slot it gets when the moment opens
+    bool firstStarts_ = false; // its first pass is the window's opening
+    int slot_ = 0;             // the slot its latest pass stands in
+    int slotsLeft_ = slotBudget;
+    bool checkFailed_ = false; // the latest mark is a failed check, not yet told as a failure
 };

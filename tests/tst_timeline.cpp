@@ -1,12 +1,19 @@
-// The scenario runner's timeline picture: what a short run's picture says, both files written,
-// long runs drawn in a bounded number of shapes, and an honest answer when a file cannot be written.
+// The scenario runner's timeline picture: what a short run's picture says and where, a moment of
+// several passes opened into slots, the IR reading beside its threshold, the marks of checks and
+// failures, the names a real run hands it, both files written, long runs drawn in a bounded
+// number of shapes, and an honest answer when a file cannot be written.
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "runner/outputs.h"
+#include "runner/run.h"
+#include "runner/scenario.h"
 #include "runner/timeline.h"
+#include "vcl/application.h"
 
 namespace {
 
@@ -14,12 +21,54 @@ const std::vector<std::string> behaviours{"Retreat", "Collision Avoid", "Wander"
 const std::vector<std::string> motors{"Reverse", "Forward", "Left", "Right", "Off"};
 enum { Retreat, CollisionAvoid, Wander };
 enum { Reverse, Forward, Left };
+constexpr TIrScale irScale{90, 255};
+
+struct TSvgText {
+    QString text;
+    double x; // where it begins
+    double y; // its baseline
+    double pixels;
+    bool bold;
+    QColor fill;
+};
 
 // The text elements of an SVG file, and how many elements draw something.
 struct TSvgContent {
     bool read = false;
-    QStringList texts;
+    double width = 0; // of the view box
+    QList<TSvgText> texts;
     int shapes = 0;
+
+    QStringList Strings() const
+    {
+        QStringList strings;
+        for (const TSvgText& text : texts)
+            strings << text.text;
+        return strings;
+    }
+    const TSvgText* Find(const QString& text) const
+    {
+        for (const TSvgText& candidate : texts)
+            if (candidate.text == text)
+                return &candidate;
+        return nullptr;
+    }
+    // The texts written along the row of that name, left to right, the name itself left out.
+    QStringList Row(const QString& name) const
+    {
+        const TSvgText* row = Find(name);
+        if (!row)
+            return {};
+        QList<TSvgText> along;
+        for (const TSvgText& text : texts)
+            if (text.x > row->x && std::abs(text.y - row->y) < 4)
+                along << text;
+        std::sort(along.begin(), along.end(), [](const TSvgText& a, const TSvgText& b) { return a.x < b.x; });
+        QStringList strings;
+        for (const TSvgText& text : along)
+            strings << text.text;
+        return strings;
+    }
 };
 
 TSvgContent ReadSvg(const QString& path)
@@ -35,17 +84,80 @@ TSvgContent ReadSvg(const QString& path)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString name = xml.name().toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (name == QLatin1String("svg"))
+            content.width = attributes.value("viewBox").toString().split(' ').value(2).toDouble();
         if (shapeNames.contains(name))
             ++content.shapes;
         if (name == QLatin1String("text"))
-            content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            content.texts << TSvgText{xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(),
+                                      attributes.value("x").toDouble(),
+                                      attributes.value("y").toDouble(),
+                                      attributes.value("font-size").toDouble(),
+                                      attributes.value("font-weight").toInt() >= 600,
+                                      QColor(attributes.value("fill").toString())};
     }
     content.read = !xml.hasError();
     return content;
 }
 
+// The middle of a text as the picture wrote it, in the face the picture writes in.
+double Middle(const TSvgText& text)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(int(text.pixels));
+    font.setBold(text.bold);
+    return text.x + QFontMetricsF(font).horizontalAdvance(text.text) / 2;
+}
+
+bool IsRed(const QColor& colour)
+{
+    return colour.red() > 150 && colour.green() < 80 && colour.blue() < 80;
+}
+
+// The PNG read at the SVG's coordinates.
+class TPngReader {
+public:
+    TPngReader(const QString& path, double svgWidth) : image_(path, "PNG"), scale_(image_.width() / svgWidth) {}
+
+    bool Read() const { return !image_.isNull(); }
+    QColor At(double x, double y) const { return image_.pixelColor(int(x * scale_), int(y * scale_)); }
+    // The middle of the rows, from the top down to `bottom`, whose pixel in any of the columns
+    // around x is of that kind; -1 if none is.
+    template <class Kind>
+    double MiddleOf(double x, double bottom, int around, Kind kind) const
+    {
+        double sum = 0;
+        int rows = 0;
+        for (int y = 0; y < int(bottom * scale_); ++y)
+            for (int dx = -around; dx <= around; ++dx)
+                if (kind(image_.pixelColor(int(x * scale_) + dx, y))) {
+                    sum += y;
+                    ++rows;
+                    break;
+                }
+        return rows ? sum / rows / scale_ : -1;
+    }
+
+private:
+    QImage image_;
+    double scale_;
+};
+
+bool IsIrBlue(const QColor& c)
+{
+    return c.blue() > 120 && c.blue() - c.red() > 100;
+}
+
+bool IsThresholdOrange(const QColor& c)
+{
+    return c.red() > 180 && c.red() - c.blue() > 120 && c.green() < 170;
+}
+
 // What changes in a day-long run.
-enum TDay { Quiet, IrEverySecond, EverythingEverySecond };
+enum TDay { Quiet, IrEverySecond, EverythingEverySecond, CrowdedMoments };
+
+enum TIrSide { Above, On, Below };
 
 } // namespace
 
@@ -55,29 +167,49 @@ class TestTimeline : public QObject {
     QTemporaryDir folder_;
     QString shortSvg_;
     QString shortPng_;
+    QString runSvg_;
 
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
 private slots:
-    // A short run: the window opens at 0 and two passes at the same moment overrule what it
-    // showed first; ticks change nothing, the clock stands still from 3 s to 8 s, and at 9 s the
-    // bumper is released and the IR clears while a step fails.
+    // A short run. At 0 the window opens and four sets follow at the same moment: IR 91, 90, 89,
+    // then the bumper; a check holds between them. Ticks come each second; Stop at 3 s, a failed
+    // check and Go at 8 s; at 9 s a tick and a set, and two rules broken after them.
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        TTimeline timeline(behaviours, motors);
+        TTimeline timeline(behaviours, motors, irScale);
         timeline.Add({0, 0, 100, false, 96, Wander, Forward});
-        timeline.Add({0, 0, 89, false, 96, CollisionAvoid, Left});
-        timeline.Add({0, 0, 89, true, 96, Retreat, Reverse});
-        for (std::int64_t ms : {1000, 2000, 3000, 9000})
+        timeline.Add({0, 4, 91, false, 96, Wander, Forward});
+        timeline.Add({0, 5, 90, false, 96, Wander, Forward});
+        timeline.Add({0, 6, 89, false, 96, CollisionAvoid, Left});
+        timeline.MarkCheck(0, 7, true);
+        timeline.Add({0, 8, 89, true, 96, Retreat, Reverse});
+        for (std::int64_t ms : {1000, 2000, 3000})
             timeline.Add({ms, 0, 89, true, 96, Retreat, Reverse});
-        timeline.Add({9000, 0, 200, false, 96, Wander, Forward});
-        timeline.MarkFailure(9000, 15);
+        timeline.Timer(3000, 11, false);
+        timeline.MarkCheck(8000, 13, false);
+        timeline.MarkFailure(8000, 13);
+        timeline.Timer(8000, 14, true);
+        timeline.Add({9000, 0, 89, true, 96, Retreat, Reverse});
+        timeline.Add({9000, 16, 200, false, 96, Wander, Forward});
+        timeline.MarkFailure(9000, 20);
+        timeline.MarkFailure(9000, 21);
         timeline.End(9000);
         shortSvg_ = Path("short.svg");
         shortPng_ = Path("short.png");
         QCOMPARE(timeline.Write(shortSvg_.toStdString(), shortPng_.toStdString(), "Short run"),
                  std::vector<std::string>());
+
+        // A real run, drawn by the observer the program uses.
+        Application->Initialize();
+        TOutputs outputs(TOutputPlan{folder_.path().toStdString(), {}, false});
+        const std::string path = Path("names.scn").toStdString();
+        const TScenario scenario = ParseScenario("wait 1s\nset ir=89\nwait 1s\nset bumper=on\nwait 1s", path);
+        RunScenario(scenario, TRunOptions(), &outputs.Begin(path));
+        outputs.End("Names");
+        QCOMPARE(outputs.TakeProblems(), std::vector<std::string>());
+        runSvg_ = Path("names.svg");
     }
 
     void shortRunPictureSays_data()
@@ -85,15 +217,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         QTest::newRow("its title") << "Short run" << true;
-        QTest::newRow("the behaviour in charge") << "Retreat" << true;
-        QTest::newRow("the motor command") << "Reverse" << true;
-        QTest::newRow("the IR reading") << "89" << true;
         QTest::newRow("the Collision Avoid threshold") << "90" << true;
-        QTest::newRow("the failed step's line") << "line 15" << true;
-        QTest::newRow("the behaviour standing at the end") << "Wander" << true;
         QTest::newRow("the time axis in seconds") << "9 s" << true;
-        QTest::newRow("not a behaviour overruled at the same moment") << "Collision Avoid" << false;
-        QTest::newRow("not a motor command overruled at the same moment") << "Left" << false;
+        QTest::newRow("the moments opened, at their times") << "0 s" << true;
+        QTest::newRow("a tick's slot") << "tick" << true;
+        QTest::newRow("the slot of the window's opening") << "start" << true;
+        QTest::newRow("the failures, a failed check once") << "3 failed steps" << true;
     }
 
     void shortRunPictureSays()
@@ -102,7 +231,112 @@ private slots:
         QFETCH(bool, shown);
         const TSvgContent svg = ReadSvg(shortSvg_);
         QVERIFY(svg.read);
-        QVERIFY2(svg.texts.contains(text) == shown, qPrintable(svg.texts.join(" | ")));
+        QVERIFY2(svg.Strings().contains(text) == shown, qPrintable(svg.Strings().join(" | ")));
+    }
+
+    // Each pass of the moment at 0 has a slot of its own, labelled with its line, showing what
+    // the pass left: the IR reading beside the threshold (89 clearly below it, 90 on it), and the
+    // bumper off until the pass that pressed it.
+    void eachPassOfAMomentHasItsSlot_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("ir");
+        QTest::addColumn<bool>("bumper");
+        QTest::newRow("the window's opening") << "start" << int(Above) << false;
+        QTest::newRow("IR 91") << "line 4" << int(Above) << false;
+        QTest::newRow("IR 90") << "line 5" << int(On) << false;
+        QTest::newRow("IR 89") << "line 6" << int(Below) << false;
+        QTest::newRow("the bumper pressed") << "line 8" << int(Below) << true;
+    }
+
+    void eachPassOfAMomentHasItsSlot()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, ir);
+        QFETCH(bool, bumper);
+        const TSvgContent svg = ReadSvg(shortSvg_);
+        const TPngReader png(shortPng_, svg.width);
+        QVERIFY(svg.read && png.Read());
+        const TSvgText* label = svg.Find(slot);
+        const TSvgText* start = svg.Find("start");
+        const TSvgText* bumperRow = svg.Find("Bumper");
+        QVERIFY2(label && start && bumperRow, qPrintable(svg.Strings().join(" | ")));
+        const double x = Middle(*label);
+
+        // The threshold where the IR reads well above it, at the opening.
+        const double threshold = png.MiddleOf(Middle(*start), bumperRow->y - 12, 8, IsThresholdOrange);
+        const double line = png.MiddleOf(x, bumperRow->y - 12, 0, IsIrBlue);
+        QVERIFY(threshold > 0 && line > 0);
+        const QString where = QStringLiteral("IR at %1, threshold at %2").arg(line).arg(threshold);
+        switch (ir) {
+        case Above:
+            QVERIFY2(line < threshold - 2, qPrintable(where));
+            break;
+        case On:
+            QVERIFY2(std::abs(line - threshold) <= 1, qPrintable(where));
+            break;
+        case Below:
+            QVERIFY2(line > threshold + 2, qPrintable(where));
+            break;
+        }
+        QCOMPARE(png.At(x, bumperRow->y - 4).lightness() < 128, bumper);
+    }
+
+    void theTimerRowSaysWhenTheTimeStood()
+    {
+        const TSvgContent svg = ReadSvg(shortSvg_);
+        QVERIFY(svg.read);
+        QCOMPARE(svg.Row("Timer"), (QStringList{"running", "stopped", "running", "running"}));
+    }
+
+    // Each in red where it failed, over the slot of the pass it followed where its moment opened.
+    void checksAndFailuresAreMarkedWithTheirLines_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("a check that held") << "line 7" << false << "line 6";
+        QTest::newRow("a check that failed") << "line 13" << true << "";
+        QTest::newRow("two failures at one moment") << "lines 20, 21" << true << "line 16";
+    }
+
+    void checksAndFailuresAreMarkedWithTheirLines()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, red);
+        QFETCH(QString, slot);
+        const TSvgContent svg = ReadSvg(shortSvg_);
+        QVERIFY(svg.read);
+        const TSvgText* text = svg.Find(label);
+        QVERIFY2(text, qPrintable(svg.Strings().join(" | ")));
+        QCOMPARE(IsRed(text->fill), red);
+        if (slot.isEmpty())
+            return;
+        const TSvgText* under = svg.Find(slot);
+        QVERIFY(under);
+        QVERIFY2(std::abs(Middle(*text) - Middle(*under)) < 2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(Middle(*text)).arg(Middle(*under))));
+    }
+
+    // Left to right: at the start, after IR 89, after the bumper, and at the end. A behaviour
+    // and a motor command of different places in their lists, so that names handed over in each
+    // other's place would show.
+    void namesStandInTheirOwnBands_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("the behaviour in charge")
+            << "Behaviour" << QStringList{"Wander", "Collision Avoid", "Retreat", "Retreat"};
+        QTest::newRow("the motor command") << "Motor" << QStringList{"Forward", "Left", "Reverse", "Reverse"};
+    }
+
+    void namesStandInTheirOwnBands()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, names);
+        const TSvgContent svg = ReadSvg(runSvg_);
+        QVERIFY(svg.read);
+        QCOMPARE(svg.Row(row), names);
     }
 
     void pngDecodesAtLeast800PixelsWide()
@@ -119,28 +353,38 @@ private slots:
         QTest::newRow("ticks changing nothing") << int(Quiet) << 100;
         QTest::newRow("the IR changing every second") << int(IrEverySecond) << 3000;
         QTest::newRow("every value changing and a step failing every second") << int(EverythingEverySecond) << 3000;
+        QTest::newRow("ten thousand moments of three passes and a check") << int(CrowdedMoments) << 3000;
     }
 
     void aDayDrawsFewShapes()
     {
         QFETCH(int, day);
         QFETCH(int, mostShapes);
-        TTimeline timeline(behaviours, motors);
-        for (int second = 0; second <= 86'400; ++second) {
-            TTimelinePass pass{second * 1000LL, 0, 100, false, 96, Wander, Forward};
-            if (day != Quiet) {
-                pass.ir = second * 37 % 256;
-                pass.behaviour = pass.ir < 90 ? CollisionAvoid : Wander;
-                pass.motor = pass.ir < 90 ? Left : Forward;
+        TTimeline timeline(behaviours, motors, irScale);
+        const auto pass = [](std::int64_t ms, int ir) {
+            return TTimelinePass{ms, 0, ir, false, 96, ir < 90 ? CollisionAvoid : Wander, ir < 90 ? Left : Forward};
+        };
+        if (day == CrowdedMoments) {
+            for (int moment = 0; moment < 10'000; ++moment) {
+                const std::int64_t ms = moment * 8'640LL;
+                for (int i = 0; i < 3; ++i) {
+                    timeline.Add(pass(ms, (moment * 37 + i * 101) % 256));
+                    if (i == 1)
+                        timeline.MarkCheck(ms, 7, moment % 2 == 0);
+                }
             }
+        }
+        for (int second = 0; second <= 86'400 && day != CrowdedMoments; ++second) {
+            TTimelinePass next = pass(second * 1000LL, day == Quiet ? 100 : second * 37 % 256);
             if (day == EverythingEverySecond) {
-                pass.bumper = second % 2;
-                pass.battery = second % 100;
-                if (pass.bumper)
-                    pass = {pass.ms, 0, pass.ir, true, pass.battery, Retreat, Reverse};
-                timeline.MarkFailure(pass.ms, second);
+                next.bumper = second % 2;
+                next.battery = second % 100;
+                next.ticking = second % 3 != 0;
+                if (next.bumper)
+                    next = {next.ms, 0, next.ir, true, next.battery, Retreat, Reverse, next.ticking};
+                timeline.MarkFailure(next.ms, second);
             }
-            timeline.Add(pass);
+            timeline.Add(next);
         }
         timeline.End(86'400'000);
         const QString svgPath = Path("day.svg");
@@ -163,7 +407,7 @@ private slots:
         QFETCH(bool, svgMissing);
         const QString missing = Path(svgMissing ? "missing/x.svg" : "missing/x.png");
         const QString written = Path(svgMissing ? "written.png" : "written.svg");
-        TTimeline timeline(behaviours, motors);
+        TTimeline timeline(behaviours, motors, irScale);
         timeline.Add({0, 0, 100, false, 96, Wander, Forward});
         const std::vector<std::string> problems = svgMissing
             ? timeline.Write(missing.toStdString(), written.toStdString(), "x")
