@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 #include "runner/text.h"
 
@@ -32,6 +33,7 @@ constexpr Option optionTable[] = {
     {"--keep-going", false, [](TOptions& options, const std::string&) { options.keepGoing = true; }},
     {"--show", false, [](TOptions& options, const std::string&) { options.show = true; }},
     {"--hold", false, [](TOptions& options, const std::string&) { options.hold = true; }},
+    {"--record", true, [](TOptions& options, const std::string& value) { options.record = value; }},
     {"--help", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"-h", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
@@ -78,6 +80,19 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
     }
     if (options.help || options.version)
         return options;
+    if (!options.record.empty()) {
+        if (!options.files.empty())
+            throw EUsage("--record takes no scenario files");
+        const std::pair<bool, const char*> forRuns[] = {{options.show, "--show"},
+                                                        {options.speed.has_value(), "--speed"},
+                                                        {options.hold, "--hold"},
+                                                        {options.keepGoing, "--keep-going"},
+                                                        {!options.junit.empty(), "--junit"}};
+        for (const auto& [given, name] : forRuns)
+            if (given)
+                throw EUsage(std::string(name) + " is for running scenarios, not for --record");
+        return options;
+    }
     if (options.speed && !options.show)
         throw EUsage("--speed is for --show");
     if (options.hold && !options.show)
@@ -89,6 +104,7 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
 std::string UsageText()
 {
     return R"(Usage: tavrelo-run [OPTION]... SCENARIO...
+  or:  tavrelo-run --record FILE [--out DIR]
 Runs scenario files against the Tavrelo Test window and its controller, in virtual time,
 and reports. Each file runs in a freshly opened window; a scenario stops at its first
 failed step.
@@ -101,6 +117,10 @@ failed step.
   --speed X       with --show: X times real time, 0.01 to 1000 (default 1)
   --hold          with --show: keep the window open at the end of each scenario until
                   it is closed
+  --record FILE   open the window on the screen and record the session in it as the
+                  scenario FILE, which replays it; the session ends when the window is
+                  closed or on Ctrl+C; FILE is never written over (steps go to FILE.part
+                  as they come); with --out, the session's trace and timeline
   --help          this text
   --version       the version
 
@@ -111,7 +131,8 @@ FILE:LINE: what happened (the state at that moment).
 Exit status: 0 all passed; 1 a step failed or a rule broke (or, with --show, the window
 was closed); 2 bad usage, a file that does not load, or an output that cannot be
 written; 128+N interrupted by signal N (130 for Ctrl+C). With several files the highest
-status wins.
+status wins. With --record: 0 the recording is saved, 2 FILE or FILE.part is there already,
+no display, or a file that cannot be written.
 
 A scenario file has one step a line:
   scenario "NAME"                 the scenario's name (first line only)

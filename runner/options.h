@@ -2,6 +2,7 @@
 // tavrelo-run's command line:
 //
 //   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]] SCENARIO...
+//   tavrelo-run --record FILE [--out DIR]
 //
 // Options may also be written --out=DIR; "--" ends them.
 #include <optional>
@@ -27,6 +28,7 @@ struct TOptions {
     bool show = false;
     std::optional<double> speed; // with --show: virtual seconds a real second; 1 when not given
     bool hold = false;           // with --show: the window stays open at the end of each scenario
+    std::string record;          // a session in the window recorded into this scenario file; empty: none
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

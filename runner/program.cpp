@@ -17,6 +17,7 @@
 
 #include "runner/options.h"
 #include "runner/outputs.h"
+#include "runner/record.h"
 #include "runner/run.h"
 #include "runner/scenario.h"
 #include "runner/text.h"
@@ -428,6 +429,8 @@ int RunProgram(const std::vector<std::string>& arguments)
         return std::fflush(stdout) == 0 ? allPassed : cannotRun;
     }
     CatchSignals();
+    if (!options.record.empty())
+        return RecordSession(options, Interrupted);
     try {
         const int status = RunAll(options);
         Application->Shutdown();
