@@ -39,6 +39,21 @@ constexpr Option optionTable[] = {
     {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
 };
 
+// --record runs no scenarios, so it takes no files and none of the options for running them.
+void CheckRecording(const TOptions& options)
+{
+    if (!options.files.empty())
+        throw EUsage("--record takes no scenario files");
+    const std::pair<bool, const char*> forRuns[] = {{options.show, "--show"},
+                                                    {options.speed.has_value(), "--speed"},
+                                                    {options.hold, "--hold"},
+                                                    {options.keepGoing, "--keep-going"},
+                                                    {!options.junit.empty(), "--junit"}};
+    for (const auto& [given, name] : forRuns)
+        if (given)
+            throw EUsage(std::string(name) + " is for running scenarios, not for --record");
+}
+
 const Option& FindOption(const std::string& argument, const std::string& name)
 {
     for (const Option& option : optionTable)
@@ -81,16 +96,7 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
     if (options.help || options.version)
         return options;
     if (!options.record.empty()) {
-        if (!options.files.empty())
-            throw EUsage("--record takes no scenario files");
-        const std::pair<bool, const char*> forRuns[] = {{options.show, "--show"},
-                                                        {options.speed.has_value(), "--speed"},
-                                                        {options.hold, "--hold"},
-                                                        {options.keepGoing, "--keep-going"},
-                                                        {!options.junit.empty(), "--junit"}};
-        for (const auto& [given, name] : forRuns)
-            if (given)
-                throw EUsage(std::string(name) + " is for running scenarios, not for --record");
+        CheckRecording(options);
         return options;
     }
     if (options.speed && !options.show)
