@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 #include "runner/keys.h"
 #include "runner/text.h"
@@ -103,10 +104,32 @@ constexpr Option optionTable[] = {
     {"--seed", true, [](TOptions& options, const std::string& value) { options.seed = Seed(value); }},
     {"--coverage", false, [](TOptions& options, const std::string&) { options.coverage = true; }},
     {"--min-coverage", true, [](TOptions& options, const std::string& value) { options.minCoverage = Percent(value); }},
+    {"--record", true, [](TOptions& options, const std::string& value) { options.record = value; }},
     {"--help", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"-h", false, [](TOptions& options, const std::string&) { options.help = true; }},
     {"--version", false, [](TOptions& options, const std::string&) { options.version = true; }},
 };
+
+// --record runs no scenarios, so it takes no files and none of the options for running them.
+void CheckRecording(const TOptions& options)
+{
+    if (!options.files.empty())
+        throw EUsage("--record takes no scenario files");
+    const std::pair<bool, const char*> forRuns[] = {{options.show, "--show"},
+                                                    {options.speed.has_value(), "--speed"},
+                                                    {options.hold, "--hold"},
+                                                    {options.keepGoing, "--keep-going"},
+                                                    {!options.junit.empty(), "--junit"},
+                                                    {options.explore, "--explore"},
+                                                    {options.walks.has_value(), "--walks"},
+                                                    {options.steps.has_value(), "--steps"},
+                                                    {options.seed.has_value(), "--seed"},
+                                                    {options.coverage, "--coverage"},
+                                                    {options.minCoverage.has_value(), "--min-coverage"}};
+    for (const auto& [given, name] : forRuns)
+        if (given)
+            throw EUsage(std::string(name) + " is for running scenarios, not for --record");
+}
 
 const Option& FindOption(const std::string& argument, const std::string& name)
 {
@@ -149,6 +172,10 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
     }
     if (options.help || options.version)
         return options;
+    if (!options.record.empty()) {
+        CheckRecording(options);
+        return options;
+    }
     if (options.speed && !options.show)
         throw EUsage("--speed is for --show");
     if (options.hold && !options.show)
@@ -168,6 +195,7 @@ std::string UsageText()
 {
     return R"(Usage: tavrelo-run [OPTION]... SCENARIO...
        tavrelo-run --explore [--walks N] [--steps M] [--seed S] [OPTION]... SCENARIO...
+       tavrelo-run --record FILE [--out DIR]
 Runs scenario files against the Tavrelo Test window and its controller, in virtual time,
 and reports. Each file runs in a freshly opened window; a scenario stops at its first
 failed step or broken rule.
@@ -191,6 +219,10 @@ failed step or broken rule.
   --walks N          with --explore: walks per file (default 1000)
   --steps M          with --explore: random steps per walk (default 50)
   --seed S           with --explore: the seed; the same seed repeats the same walks
+  --record FILE      open the window on the screen and record the session in it as the
+                     scenario FILE, which replays it; the session ends when the window is
+                     closed or on Ctrl+C; FILE is never written over (steps go to FILE.part
+                     as they come); with --out, the session's trace and timeline
   --help             this text
   --version          the version
 
@@ -201,7 +233,8 @@ FILE:LINE: what happened (the state at that moment).
 Exit status: 0 all passed; 1 a step failed or a rule broke (or, with --show, the window
 was closed, or coverage fell short); 2 bad usage, a file that does not load, or an output
 that cannot be written; 128+N interrupted by signal N (130 for Ctrl+C). With several
-files the highest status wins.
+files the highest status wins. With --record: 0 the recording is saved, 2 FILE or
+FILE.part is there already, no display, or a file that cannot be written.
 
 A scenario file has one step a line:
   scenario "NAME"                 the scenario's name (the first step, if given)

@@ -4,6 +4,7 @@
 //   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]]
 //               [--coverage] [--min-coverage P] SCENARIO...
 //   tavrelo-run --explore [--walks N] [--steps M] [--seed S] [--out DIR] [--junit FILE] SCENARIO...
+//   tavrelo-run --record FILE [--out DIR]
 //
 // Options may also be written --out=DIR; "--" ends them.
 #include <cstdint>
@@ -36,6 +37,7 @@ struct TOptions {
     std::optional<std::uint64_t> seed; // with --explore: drawn when not given
     bool coverage = false;             // print what the passes reached
     std::optional<double> minCoverage; // fail when fewer percent of the items were reached
+    std::string record;                // a session in the window recorded into this scenario file; empty: none
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

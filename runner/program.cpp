@@ -18,6 +18,7 @@
 
 #include "runner/options.h"
 #include "runner/outputs.h"
+#include "runner/record.h"
 #include "runner/run.h"
 #include "runner/scenario.h"
 #include "runner/suite.h"
@@ -225,6 +226,8 @@ int RunProgram(const std::vector<std::string>& arguments)
         return std::fflush(stdout) == 0 ? allPassed : cannotRun;
     }
     CatchSignals();
+    if (!options.record.empty())
+        return RecordSession(options, Interrupted);
     try {
         const int status = RunAll(options);
         Application->Shutdown();

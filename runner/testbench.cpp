@@ -4,30 +4,13 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <utility>
 
-#include "controller/inputs.h"
+#include "runner/windowstate.h"
 #include "vcl/application.h"
 #include "vcl/clock.h"
 #include "window/indicators.h"
-
-namespace {
-
-// The behaviour's place in priority order: its box's place among the boxes a behaviour drives.
-int BehaviourPlace(const TActionBox* box)
-{
-    int place = 0;
-    for (const TActionBox& entry : ActionBoxes) {
-        if (&entry == box)
-            return place;
-        place += entry.behaviour ? 1 : 0;
-    }
-    return -1;
-}
-
-} // namespace
 
 TTestBench::TTestBench(bool shown, double speed) : shown_(shown), speed_(speed) {}
 
@@ -207,22 +190,7 @@ void TTestBench::WaitUntilClosed()
 
 TBenchState TTestBench::State() const
 {
-    TBenchState state;
-    state.ms = clock_.Now();
-    state.ir = G_IR_Data;
-    state.bumper = G_Bumper_Data;
-    state.battery = G_BattVolt_Data;
-    state.time = G_Time_Data;
-    state.behaviour = BehaviourPlace(BehaviourInCharge(*Form1));
-    const TMotorLamp* lamp = LitLamp(*Form1);
-    state.motor = lamp ? static_cast<int>(lamp - std::begin(MotorLamps)) : -1;
-    for (std::size_t i = 0; i < std::size(ActionBoxes); ++i)
-        if ((Form1->*ActionBoxes[i].box)->Checked())
-            state.checked |= 1 << i;
-    const std::string caption = ButtonCaption();
-    state.button = SameText(caption, StopCaption) ? 0 : SameText(caption, GoCaption) ? 1 : -1;
-    state.ticking = Form1->Timer1->Enabled();
-    return state;
+    return WindowState(clock_.Now());
 }
 
 std::vector<std::string> TTestBench::TakeErrors()

@@ -173,6 +173,36 @@ private slots:
         QCOMPARE(Run(scenario).failures, QStringList{failure});
     }
 
+    // press up and down step the battery's up-down as its arrows do: the handler reads the box,
+    // one pass caused by the press, then the up-down steps; type fills the box and runs no pass.
+    void pressUpDownAndTypeAsTheWindowTakesThem_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("passes");
+        QTest::newRow("the battery one step behind the box")
+            << "press up\nexpect battery=96\npress up\nexpect battery=97" << QStringList{"press1@0", "press3@0"};
+        QTest::newRow("a typed number read at the next step")
+            << "type \"50\"\nexpect battery=96\npress down\npress down\nexpect battery=49"
+            << QStringList{"press3@0", "press4@0"};
+        QTest::newRow("the top end") << "type \"120\"\npress up\npress up\nexpect battery=120"
+                                     << QStringList{"press2@0", "press3@0"};
+        QTest::newRow("the bottom end") << "type \"0\"\npress down\npress down\npress up\nexpect battery=0"
+                                        << QStringList{"press2@0", "press3@0", "press4@0"};
+        QTest::newRow("letters: the last number the up-down held")
+            << "press up\ntype \"abc\"\npress up\nexpect battery=97\npress down\nexpect battery=98"
+            << QStringList{"press1@0", "press3@0", "press5@0"};
+        QTest::newRow("typing alone") << "type \"7\"\nwait 1s\nexpect battery=96" << QStringList{"tick@1000"};
+    }
+
+    void pressUpDownAndTypeAsTheWindowTakesThem()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, passes);
+        const Outcome outcome = Run(scenario);
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.passes, passes);
+    }
+
     void aRunStopsAtItsFirstFailureUnlessItKeepsGoing()
     {
         const QString scenario = "expect motor=Left\npress go\nwait 1s\nexpect time=2";

@@ -94,6 +94,25 @@ private slots:
         QCOMPARE(upDown->Position(), 96);
     }
 
+    // OnClick follows each step that was applied, with its arrow, so a watcher knows which way
+    // it went even where an end of the range kept the position.
+    void saysWhichWayEachAppliedStepWent()
+    {
+        makeUpDown();
+        QStringList clicks;
+        upDown->OnClick = [&](TObject*, TUDBtnType button) {
+            clicks << QStringLiteral("%1 %2").arg(button == TUDBtnType::btNext ? "up" : "down",
+                                                  QString::fromStdString(edit->Text()));
+        };
+        QTest::mouseClick(arrow("Up"), Qt::LeftButton);
+        QTest::keyClick(line, Qt::Key_Down);
+        edit->SetText("120");
+        QTest::mouseClick(arrow("Up"), Qt::LeftButton);
+        form->allowChange = false;
+        QTest::mouseClick(arrow("Down"), Qt::LeftButton);
+        QCOMPARE(clicks, (QStringList{"up 97", "down 96", "up 120"}));
+    }
+
     void attachesWithoutOverflowAtTheFarEdge()
     {
         makeUpDown();

@@ -17,6 +17,9 @@ class TObject;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+// Which arrow of an up-down stepped it: btNext up, btPrev down.
+enum class TUDBtnType { btNext, btPrev };
+using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
 
 // Inside a catch block: the exception in flight as an Exception. A standard exception keeps its
 // message; anything else is an unknown error.

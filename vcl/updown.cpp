@@ -218,6 +218,7 @@ void TUpDown::Step(int direction)
     else if (to < min_)
         to = wrap_ ? max_ : min_;
     SetPosition(static_cast<int>(to));
+    CallEvent(OnClick, this, direction > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
 }
 
 void TUpDown::ShowPosition()

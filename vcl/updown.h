@@ -1,7 +1,8 @@
 #pragma once
 // TUpDown: a pair of arrow buttons attached to the right edge of an edit box (its Associate).
 // Each step (an arrow click, each repeat while held, Up or Down in the edit) is announced
-// through OnChanging first and applied only if the handler leaves AllowChange true.
+// through OnChanging first and applied only if the handler leaves AllowChange true; OnClick then
+// says which way it went.
 #include <cstdint>
 
 #include "vcl/events.h"
@@ -37,6 +38,10 @@ public:
     void Step(int direction);
 
     TUDChangingEvent OnChanging;
+    // Raised after each step that was allowed, with its arrow, also where an end of the range kept
+    // the position; not after a refused step. The description does not bind it: it is for
+    // watching the up-down from outside.
+    TUDClickEvent OnClick;
 
     const TPropertyTable& Properties() const override;
     std::vector<QWidget*> FocusWidgets() const override { return {}; }

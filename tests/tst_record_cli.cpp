@@ -1,0 +1,167 @@
+// tavrelo-run --record as a program, on the offscreen platform: what it refuses before the window
+// opens, a file it never writes over, and a session ended by a signal, saved whole and replayed
+// to the same trace.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+struct Finished {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
+}
+
+// The trace's rows without t_s and line.
+QStringList Rows(const QString& path)
+{
+    QStringList rows;
+    for (const QString& row : Read(path).split('\n', Qt::SkipEmptyParts)) {
+        QStringList cells = row.split(',');
+        cells.removeAt(3);
+        cells.removeAt(1);
+        rows << cells.join(',');
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestRecordCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    void write(const QString& name, const QByteArray& text)
+    {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QProcess* start(const QStringList& arguments, const QString& shellPrefix = {})
+    {
+        auto* program = new QProcess(this);
+        program->setWorkingDirectory(folder.path());
+        QString command = shellPrefix + " exec \"$0\"";
+        for (int i = 0; i < arguments.size(); ++i)
+            command += QStringLiteral(" \"$%1\"").arg(i + 1);
+        program->start("/bin/sh", QStringList{"-c", command, TAVRELO_RUN} + arguments);
+        program->waitForStarted();
+        return program;
+    }
+
+    static Finished finish(QProcess* program)
+    {
+        program->waitForFinished(60000);
+        Finished finished{program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1,
+                          QString::fromUtf8(program->readAllStandardOutput()),
+                          QString::fromUtf8(program->readAllStandardError())};
+        program->deleteLater();
+        return finished;
+    }
+
+    // Whether the recording's file has begun.
+    bool begun(const QString& part)
+    {
+        return QTest::qWaitFor([&] { return QFile(folder.filePath(part)).size() > 0; }, 20000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        write("pass.scn", "wait 1s\n");
+        write("there.scn", "someone's scenario\n");
+        write("left.scn.part", "a session that died\n");
+    }
+
+    void refusedBeforeTheWindowOpens_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("scenario files") << QStringList{"--record", "new.scn", "pass.scn"}
+                                        << "tavrelo-run: --record takes no scenario files\n"
+                                           "Try 'tavrelo-run --help'.\n";
+        QTest::newRow("--show") << QStringList{"--show", "--record", "new.scn"}
+                                << "tavrelo-run: --show is for running scenarios, not for --record\n"
+                                   "Try 'tavrelo-run --help'.\n";
+        QTest::newRow("--keep-going") << QStringList{"--record=new.scn", "--keep-going"}
+                                      << "tavrelo-run: --keep-going is for running scenarios, not for --record\n"
+                                         "Try 'tavrelo-run --help'.\n";
+        QTest::newRow("a file that exists")
+            << QStringList{"--record", "there.scn"}
+            << "tavrelo-run: there.scn exists, and a recording never writes over a file\n";
+        QTest::newRow("a recording that did not end")
+            << QStringList{"--record", "left.scn"}
+            << "tavrelo-run: left.scn.part exists: an earlier recording that did not end; look at it, then move "
+               "it away\n";
+        QTest::newRow("a trace over the recording") << QStringList{"--record", "o/new.csv", "--out", "o"}
+                                                    << "tavrelo-run: --out would write o/new.csv, where the "
+                                                       "recording goes\n";
+        QTest::newRow("no display") << QStringList{"--record", "new.scn"} << "tavrelo-run: cannot open display :97\n";
+    }
+
+    void refusedBeforeTheWindowOpens()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        const bool display = QTest::currentDataTag() == QLatin1String("no display");
+        const Finished finished = finish(start(arguments, display ? "export DISPLAY=:97; unset QT_QPA_PLATFORM;" : ""));
+        QCOMPARE(finished.status, 2);
+        QCOMPARE(finished.err, err);
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(Read(folder.filePath("there.scn")), QString("someone's scenario\n"));
+        QCOMPARE(Read(folder.filePath("left.scn.part")), QString("a session that died\n"));
+        for (const char* made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part"})
+            QVERIFY2(!QFile::exists(folder.filePath(made)), made);
+    }
+
+    // Ended by a polite kill, the session is saved whole: FILE replays to the live trace.
+    void aSessionEndedBySigtermIsSavedWhole()
+    {
+        QProcess* program = start({"--record", "rec.scn", "--out", "live"});
+        QVERIFY(begun("rec.scn.part"));
+        QTest::qWait(1200); // a tick of the platform's timer
+        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+        const Finished finished = finish(program);
+        QCOMPARE(finished.status, 0);
+        QVERIFY2(finished.out.startsWith("Recorded 0 actions and "), qPrintable(finished.out));
+        QVERIFY(!QFile::exists(folder.filePath("rec.scn.part")));
+        const QString recorded = Read(folder.filePath("rec.scn"));
+        QVERIFY2(recorded.contains(QRegularExpression("\nwait \\d+m?s\nexpect time=[1-9]\n$")), qPrintable(recorded));
+
+        const Finished replayed = finish(start({"--out", "replay", "rec.scn"}));
+        QCOMPARE(replayed.status, 0);
+        QCOMPARE(Rows(folder.filePath("replay/rec.csv")), Rows(folder.filePath("live/rec.csv")));
+        QVERIFY(QFile::exists(folder.filePath("live/rec.png")));
+    }
+
+    void aFileThatAppearsMeanwhileIsNotWrittenOver()
+    {
+        QProcess* program = start({"--record", "late.scn"});
+        QVERIFY(begun("late.scn.part"));
+        write("late.scn", "written meanwhile\n");
+        ::kill(static_cast<pid_t>(program->processId()), SIGINT);
+        const Finished finished = finish(program);
+        QCOMPARE(finished.status, 2);
+        QCOMPARE(finished.err,
+                 "tavrelo-run: late.scn appeared while recording; the recording stays in late.scn.part\n");
+        QCOMPARE(Read(folder.filePath("late.scn")), QString("written meanwhile\n"));
+        const QString recorded = Read(folder.filePath("late.scn.part"));
+        QVERIFY2(recorded.contains(QRegularExpression("\nexpect time=\\d+\n$")), qPrintable(recorded));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordCli)
+#include "tst_record_cli.moc"
