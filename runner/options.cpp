@@ -92,6 +92,7 @@ struct Option {
 constexpr Option optionTable[] = {
     {"--out", true, [](TOptions& options, const std::string& value) { options.out = value; }},
     {"--junit", true, [](TOptions& options, const std::string& value) { options.junit = value; }},
+    {"--report", true, [](TOptions& options, const std::string& value) { options.report = value; }},
     {"--speed", true, [](TOptions& options, const std::string& value) { options.speed = Speed(value); }},
     {"--keep-going", false, [](TOptions& options, const std::string&) { options.keepGoing = true; }},
     {"--show", false, [](TOptions& options, const std::string&) { options.show = true; }},
@@ -203,6 +204,9 @@ failed step or broken rule.
   --out DIR          for each scenario, the trace DIR/STEM.csv (one row per arbiter pass)
                      and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing
   --junit FILE       a JUnit XML report of the run
+  --report FILE      the whole run on one HTML page that needs no network or scripts:
+                     results, failures, timelines, each file's steps, and coverage
+                     with --coverage; links to the --out files
   --keep-going       go on after a failed step or broken rule, reporting every failure
   --show             run in the window on the screen, so a person can watch
   --speed X          with --show: X times real time, 0.01 to 1000 (default 1)

@@ -1,9 +1,10 @@
 #pragma once
 // tavrelo-run's command line:
 //
-//   tavrelo-run [--out DIR] [--junit FILE] [--keep-going] [--show [--speed X] [--hold]]
+//   tavrelo-run [--out DIR] [--junit FILE] [--report FILE.html] [--keep-going] [--show [--speed X] [--hold]]
 //               [--coverage] [--min-coverage P] SCENARIO...
-//   tavrelo-run --explore [--walks N] [--steps M] [--seed S] [--out DIR] [--junit FILE] SCENARIO...
+//   tavrelo-run --explore [--walks N] [--steps M] [--seed S] [--out DIR] [--junit FILE] [--report FILE.html]
+//               SCENARIO...
 //   tavrelo-run --record FILE [--out DIR]
 //
 // Options may also be written --out=DIR; "--" ends them.
@@ -25,8 +26,9 @@ public:
 };
 
 struct TOptions {
-    std::string out;   // empty: no trace and no pictures
-    std::string junit; // empty: no report
+    std::string out;    // empty: no trace and no pictures
+    std::string junit;  // empty: no report
+    std::string report; // the page of the whole run; empty: none
     bool keepGoing = false;
     bool show = false;
     std::optional<double> speed;       // with --show: virtual seconds a real second; 1 when not given

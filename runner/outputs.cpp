@@ -1,12 +1,14 @@
 #include "runner/outputs.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
 #include "controller/arbiter.h"
 #include "runner/junit.h"
 #include "runner/keys.h"
+#include "runner/report.h"
 #include "runner/scenario.h"
 
 namespace {
@@ -47,7 +49,10 @@ struct TOutputs::TScenarioFiles {
     TObservers observers;
 };
 
-TOutputs::TOutputs(TOutputPlan plan) : plan_(std::move(plan)), progress_(plan_.progress ? stderr : nullptr)
+TOutputs::TOutputs(TOutputPlan plan)
+    : plan_(std::move(plan)),
+      progress_(plan_.progress ? stderr : nullptr),
+      started_(std::time(nullptr))
 {
     always_.Add(&progress_);
 }
@@ -83,11 +88,13 @@ std::string TOutputs::FoundPath(const std::string& scenarioPath) const
     return stem.empty() ? stem : stem + ".found.scn";
 }
 
-std::vector<std::string> TOutputs::RunFiles() const
+std::vector<std::pair<std::string, std::string>> TOutputs::RunFiles() const
 {
-    std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::string>> files;
     if (!plan_.junit.empty())
-        files.push_back(plan_.junit);
+        files.emplace_back(plan_.junit, "the report");
+    if (!plan_.report.empty())
+        files.emplace_back(plan_.report, "the HTML report");
     return files;
 }
 
@@ -101,8 +108,9 @@ TRunObserver& TOutputs::Begin(const std::string& path)
             observers.Add(&current_->trace);
         else
             Problem(current_->trace.Problem());
-        observers.Add(&current_->timeline);
     }
+    if (!current_->stem.empty() || !plan_.report.empty())
+        observers.Add(&current_->timeline);
     if (plan_.coverage && !plan_.explore) {
         coverage_.Begin(path);
         observers.Add(&coverage_);
@@ -117,7 +125,10 @@ std::string TOutputs::End(const std::string& title)
         return {};
     std::string picture;
     if (!current_->stem.empty()) {
-        Problem(current_->trace.Commit());
+        const std::string problem = current_->trace.Commit();
+        if (problem.empty())
+            endedTrace_ = current_->stem + ".csv";
+        Problem(problem);
         const std::vector<std::string> problems =
             current_->timeline.Timeline().Write(current_->stem + ".svg", current_->stem + ".png", title);
         for (const std::string& problem : problems)
@@ -125,6 +136,8 @@ std::string TOutputs::End(const std::string& title)
         if (problems.empty())
             picture = current_->stem + ".png";
     }
+    if (!plan_.report.empty())
+        endedTimeline_ = current_->timeline.Timeline().Svg(title);
     current_.reset();
     return picture;
 }
@@ -139,13 +152,29 @@ void TOutputs::RemoveStale(const std::string& scenarioPath)
 
 void TOutputs::Add(TOutcome outcome)
 {
+    outcome.trace = std::exchange(endedTrace_, {});
+    outcome.timeline = std::exchange(endedTimeline_, {});
     outcomes_.push_back(std::move(outcome));
 }
 
 void TOutputs::Finish()
 {
-    if (plan_.junit.empty())
-        return;
+    if (!plan_.junit.empty())
+        WriteJUnitReport();
+    if (!plan_.report.empty()) {
+        TReportRun run;
+        run.arguments = plan_.arguments;
+        run.version = TAVRELO_VERSION;
+        run.started = started_;
+        run.explore = plan_.explore;
+        run.seed = plan_.seed;
+        run.coverage = plan_.coverage ? &coverage_ : nullptr;
+        Problem(WriteReport(plan_.report, outcomes_, run));
+    }
+}
+
+void TOutputs::WriteJUnitReport()
+{
     std::vector<TJUnitCase> cases;
     for (const TOutcome& outcome : outcomes_) {
         TJUnitCase& test = cases.emplace_back();

@@ -1,15 +1,17 @@
 #pragma once
 // The outputs of a run beside the console, wired in one place that the program and the
 // benchmark share: for each scenario the trace (DIR/STEM.csv) and the timeline (DIR/STEM.svg and
-// .png), and for the whole run the JUnit report. Each is an observer of the scenario's run, or
-// reads the outcomes at the end; each file is written whole or not at all.
+// .png), and for the whole run the JUnit report and the page. Each is an observer of the
+// scenario's run, or reads the outcomes at the end; each file is written whole or not at all.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/coverage.h"
 #include "runner/observers.h"
+#include "runner/outcome.h"
 #include "runner/progress.h"
 #include "runner/run.h"
 #include "runner/timeline.h"
@@ -21,21 +23,10 @@ struct TOutputPlan {
     bool progress = false; // a line of progress on standard error, where it is a terminal
     bool coverage = false; // what the passes reached, over the whole run
     bool explore = false;  // files are explored: their outputs are a counterexample's
-};
-
-// What became of one scenario file, as the console, the JUnit report and the page tell it.
-struct TOutcome {
-    enum class TStatus { Passed, Failed, Error, NotRun };
-    std::string file; // as given
-    std::string name; // the scenario's name; the file's stem when it did not load
-    TStatus status = TStatus::Passed;
-    std::vector<TFailure> failures;
-    std::string error; // why it did not load, could not go on, or was not run
-    int passes = 0;
-    std::int64_t ms = 0;
-    double seconds = 0;  // wall time
-    std::string detail;  // more to say after the failures: a counterexample
-    std::string picture; // the timeline\'s PNG as written; empty when none was
+    std::string report{};  // the page of the whole run; empty for none
+    // What the page says of the run: its command line after the program's name, and the seed.
+    std::vector<std::string> arguments{};
+    std::uint64_t seed = 0;
 };
 
 class TOutputs {
@@ -52,13 +43,15 @@ public:
     // Exploring: where the counterexample and the walk as found are written; empty without --out.
     std::string CounterexamplePath(const std::string& scenarioPath) const;
     std::string FoundPath(const std::string& scenarioPath) const;
-    std::vector<std::string> RunFiles() const;
+    // Each with what writes it: "the report", "the HTML report".
+    std::vector<std::pair<std::string, std::string>> RunFiles() const;
 
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.
     TRunObserver& Begin(const std::string& path);
     // Writes them under the title: the trace put in place, the timeline drawn. The PNG's path
-    // when it was written; empty when it was not.
+    // when it was written; empty when it was not. The trace, and for the page the timeline, go
+    // with the next outcome added.
     std::string End(const std::string& title);
     // The observers of every run, files or not (progress).
     TRunObserver& Always() { return always_; }
@@ -71,7 +64,7 @@ public:
 
     void Add(TOutcome outcome);
     const std::vector<TOutcome>& Outcomes() const { return outcomes_; }
-    // Writes the run's own outputs: the JUnit report.
+    // Writes the run's own outputs: the JUnit report and the page.
     void Finish();
 
     // Each "cannot write PATH: reason" since last asked.
@@ -79,6 +72,7 @@ public:
 
 private:
     std::string Stem(const std::string& path) const;
+    void WriteJUnitReport();
     void Problem(const std::string& problem);
 
     TOutputPlan plan_;
@@ -88,6 +82,10 @@ private:
     // The scenario under way.
     struct TScenarioFiles;
     std::unique_ptr<TScenarioFiles> current_;
+    // What the scenario last ended left for its outcome.
+    std::string endedTrace_;
+    std::string endedTimeline_;
+    std::int64_t started_ = 0; // seconds since the epoch
     std::vector<TOutcome> outcomes_;
     std::vector<std::string> problems_;
 };

@@ -64,6 +64,21 @@ bool Interrupted()
     return caughtSignal != 0;
 }
 
+// Makes the folder of a file the run writes at its end and checks it can be written there.
+std::string PrepareFile(const std::string& file)
+{
+    std::error_code error;
+    if (fs::is_directory(file, error))
+        return "cannot write " + file + ": it is a folder";
+    const fs::path parent = fs::path(file).parent_path();
+    if (!parent.empty() && (fs::create_directories(parent, error), !fs::is_directory(parent)))
+        return "cannot make the folder " + parent.string() + ": " + error.message();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "cannot write " + file + ": " + std::strerror(errno);
+    return {};
+}
+
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
 std::string PrepareOutputs(const TOptions& options)
 {
@@ -77,16 +92,10 @@ std::string PrepareOutputs(const TOptions& options)
         if (::access(options.out.c_str(), W_OK) != 0)
             return "cannot write in " + options.out + ": " + std::strerror(errno);
     }
-    if (!options.junit.empty()) {
-        if (fs::is_directory(options.junit, error))
-            return "cannot write " + options.junit + ": it is a folder";
-        const fs::path parent = fs::path(options.junit).parent_path();
-        if (!parent.empty() && (fs::create_directories(parent, error), !fs::is_directory(parent)))
-            return "cannot make the folder " + parent.string() + ": " + error.message();
-        const std::string folder = parent.empty() ? std::string(".") : parent.string();
-        if (::access(folder.c_str(), W_OK) != 0)
-            return "cannot write " + options.junit + ": " + std::strerror(errno);
-    }
+    for (const std::string& file : {options.junit, options.report})
+        if (!file.empty())
+            if (std::string problem = PrepareFile(file); !problem.empty())
+                return problem;
     return {};
 }
 
@@ -98,7 +107,8 @@ bool DisplayGiven()
     return false;
 }
 
-std::vector<TLoaded> LoadAll(const std::vector<std::string>& files)
+// The files' texts are kept when a page is to show them.
+std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTexts)
 {
     TLogCache logs;
     std::vector<TLoaded> loaded;
@@ -106,7 +116,7 @@ std::vector<TLoaded> LoadAll(const std::vector<std::string>& files)
         TLoaded& entry = loaded.emplace_back();
         entry.file = file;
         try {
-            entry.scenario = LoadScenario(file, logs, &entry.read);
+            entry.scenario = LoadScenario(file, logs, &entry.read, keepTexts ? &entry.text : nullptr);
         } catch (const ELoadError& e) {
             entry.error = e.Message();
         } catch (const std::bad_alloc&) {
@@ -134,8 +144,8 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
             return earlier->second + ", and " + by + " would write it too";
         return {};
     };
-    for (const std::string& output : outputs.RunFiles())
-        if (std::string problem = claim(output, "the report"); !problem.empty())
+    for (const auto& [output, by] : outputs.RunFiles())
+        if (std::string problem = claim(output, by); !problem.empty())
             return problem;
     for (const TLoaded& entry : loaded)
         for (const std::string& output : outputs.FilesFor(entry.file))
@@ -177,7 +187,7 @@ TSuiteOptions SuiteOptions(const TOptions& options)
     return suite;
 }
 
-int RunAll(const TOptions& options)
+int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
     if (const std::string problem = PrepareOutputs(options); !problem.empty()) {
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
@@ -187,9 +197,10 @@ int RunAll(const TOptions& options)
         std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
         return cannotRun;
     }
-    const std::vector<TLoaded> loaded = LoadAll(options.files);
-    TOutputs outputs(
-        {options.out, options.junit, true, options.coverage || options.minCoverage.has_value(), options.explore});
+    const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
+    const TSuiteOptions suiteOptions = SuiteOptions(options);
+    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
+                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
     if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty()) {
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
         return cannotRun;
@@ -198,7 +209,7 @@ int RunAll(const TOptions& options)
         setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
     Application->NoDisplayStatus = cannotRun;
     Application->Initialize();
-    TSuite suite(SuiteOptions(options), outputs);
+    TSuite suite(suiteOptions, outputs);
     running = &suite;
     qInstallMessageHandler(WatchQtMessages);
     suite.Run(loaded);
@@ -229,7 +240,7 @@ int RunProgram(const std::vector<std::string>& arguments)
     if (!options.record.empty())
         return RecordSession(options, Interrupted);
     try {
-        const int status = RunAll(options);
+        const int status = RunAll(options, arguments);
         Application->Shutdown();
         return status;
     } catch (const std::bad_alloc&) {

@@ -420,17 +420,19 @@ TScenario ParseScenario(std::string_view text, const std::string& path)
     return Parse(text, path, logs, nullptr);
 }
 
-TScenario LoadScenario(const std::string& path, TLogCache& logs, std::vector<std::string>* read)
+TScenario LoadScenario(const std::string& path, TLogCache& logs, std::vector<std::string>* read, std::string* text)
 {
     if (read)
         read->push_back(RealPath(path));
-    std::string text;
+    std::string content;
     try {
-        text = ReadTextFile(path, ScenarioFileLimit);
+        content = ReadTextFile(path, ScenarioFileLimit);
     } catch (const Exception& e) {
         throw ELoadError(path, "cannot read: " + e.Message());
     }
-    return Parse(text, path, logs, read);
+    if (text)
+        *text = content;
+    return Parse(content, path, logs, read);
 }
 
 TScenario LoadScenario(const std::string& path)

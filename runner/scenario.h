@@ -75,8 +75,10 @@ struct TScenario {
 using TLogCache = std::map<std::string, std::shared_ptr<const TSensorLog>>;
 
 // Reads and checks a scenario file and the logs it replays. Throws ELoadError. The real paths of
-// the files read before an error are added to `read` either way.
-TScenario LoadScenario(const std::string& path, TLogCache& logs, std::vector<std::string>* read = nullptr);
+// the files read before an error are added to `read` either way, and the file's text to `text`
+// once it was read.
+TScenario LoadScenario(const std::string& path, TLogCache& logs, std::vector<std::string>* read = nullptr,
+                       std::string* text = nullptr);
 TScenario LoadScenario(const std::string& path);
 // The same from text; logs are still read from beside `path`.
 TScenario ParseScenario(std::string_view text, const std::string& path);

@@ -156,7 +156,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
         Print("    " + line);
     std::fflush(stdout);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    outputs_.Add(std::move(outcome));
+    Keep(std::move(outcome));
     TakeProblems();
 }
 
@@ -192,12 +192,9 @@ void TSuite::Counterexample(const TScenario& scenario, const TExploration& explo
     TRunResult result;
     try {
         const TScenario counterexample = ParseScenario(text, parsedAs);
-        if (!path.empty()) {
-            result = RunScenario(counterexample, {}, &outputs_.Begin(path));
-            outcome.picture = outputs_.End(counterexample.name);
-        } else {
-            result = RunScenario(counterexample, {});
-        }
+        // Without --out it writes no files, and still draws its timeline for the page.
+        result = RunScenario(counterexample, {}, &outputs_.Begin(parsedAs));
+        outcome.picture = outputs_.End(counterexample.name);
     } catch (const ELoadError& e) {
         result.failures.push_back({explored.ruleLine, 0, e.Message(), TFailureKind::Error, 0, e.Message(), ""});
     }
@@ -239,7 +236,7 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
               " s virtual)");
     }
     std::fflush(stdout);
-    outputs_.Add(std::move(outcome));
+    Keep(std::move(outcome));
     TakeProblems();
 }
 
@@ -257,7 +254,7 @@ void TSuite::NotLoaded(const TLoaded& entry)
     outcome.name = stem;
     outcome.status = TOutcome::TStatus::Error;
     outcome.error = entry.error;
-    outputs_.Add(std::move(outcome));
+    Keep(std::move(outcome));
 }
 
 void TSuite::NotRun(const TLoaded& entry)
@@ -270,6 +267,14 @@ void TSuite::NotRun(const TLoaded& entry)
     outcome.name = name;
     outcome.status = TOutcome::TStatus::NotRun;
     outcome.error = "not run: " + stopped_;
+    Keep(std::move(outcome));
+}
+
+// The outcome of the file under way, with the file's text as it was read, for the page.
+void TSuite::Keep(TOutcome outcome)
+{
+    if (loaded_ && index_ < loaded_->size())
+        outcome.text = (*loaded_)[index_].text;
     outputs_.Add(std::move(outcome));
 }
 

@@ -21,6 +21,7 @@ struct TLoaded {
     std::optional<TScenario> scenario;
     std::string error;
     std::vector<std::string> read;
+    std::string text; // the file as read, kept for the page
 };
 
 struct TSuiteOptions {
@@ -54,6 +55,7 @@ private:
     void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
     void NotLoaded(const TLoaded& entry);
     void NotRun(const TLoaded& entry);
+    void Keep(TOutcome outcome);
     void Finish();
     void TakeProblems();
     void CheckCoverage();

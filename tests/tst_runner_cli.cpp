@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("a report over a scenario") << QStringList{"--junit", "other/../pass.scn", "pass.scn"} << 2 << ""
                                                   << "tavrelo-run: the report would write other/../pass.scn over " +
                 folder.filePath("pass.scn") + ", which the run reads";
+        QTest::newRow("a page over the JUnit report")
+            << QStringList{"--junit", "run.xml", "--report", "./run.xml", "pass.scn"} << 2 << ""
+            << "tavrelo-run: the report would write run.xml, and the HTML report would write it too";
         QTest::newRow("an output folder that is a file") << QStringList{"--out", "pass.scn", "fail.scn"} << 2 << ""
                                                          << "tavrelo-run: --out names a folder, and pass.scn is a file";
         QTest::newRow("a report that cannot be written") << QStringList{"--junit", "other", "pass.scn"} << 2 << ""
