@@ -121,6 +121,7 @@ void CheckRecording(const TOptions& options)
                                                     {options.hold, "--hold"},
                                                     {options.keepGoing, "--keep-going"},
                                                     {!options.junit.empty(), "--junit"},
+                                                    {!options.report.empty(), "--report"},
                                                     {options.explore, "--explore"},
                                                     {options.walks.has_value(), "--walks"},
                                                     {options.steps.has_value(), "--steps"},

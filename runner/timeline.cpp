@@ -34,7 +34,9 @@ QByteArray SvgBytes(const TTimelineRecord& record, const std::string& title)
     generator.setOutputDevice(&svg);
     generator.setSize(QSize(TimelineWidth, TimelineHeight));
     generator.setViewBox(QRect(0, 0, TimelineWidth, TimelineHeight));
-    generator.setTitle(QString::fromStdString(XmlSafe(title)));
+    // The generator writes its title as it is given: escaped here, so that a name with < or &
+    // leaves the file well-formed and cannot open an element.
+    generator.setTitle(QString::fromStdString(XmlSafe(title)).toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&generator))
         return {};

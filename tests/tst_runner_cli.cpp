@@ -249,6 +249,24 @@ private slots:
         QVERIFY(Read(folder.filePath("reports/run.xml")).contains("twice.scn:3: expected motor=Forward, got Left"));
     }
 
+    // A name that would open an element, or end the file's text, stays text in every XML output.
+    void aNameStaysTextInEveryPicture()
+    {
+        write("tags.scn", "scenario \"<svg onload=x> & </title>\x07\"\nexpect motor=Left\n");
+        QCOMPARE(run({"--out", "tags", "--junit", "tags/run.xml", "tags.scn"}).status, 1);
+        for (const char* written : {"tags/tags.svg", "tags/run.xml"}) {
+            QFile file(folder.filePath(written));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QStringList elements;
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    elements << xml.name().toString();
+            QVERIFY2(!xml.hasError(), qPrintable(QString(written) + ": " + xml.errorString()));
+            QVERIFY2(!elements.contains("svg") || elements.count("svg") == 1, written);
+        }
+    }
+
     void theTraceHasARowForEveryPass()
     {
         const Finished finished = run({"--out", "traces", "pass.scn", "fail.scn"});
