@@ -21,7 +21,7 @@ TCoverage::TCoverage()
     }
     for (const std::string& from : behaviours)
         for (const std::string& to : behaviours)
-            changes_.emplace_back(from + " -> " + to);
+            changes_.emplace_back(std::string(from).append(" -> ").append(to));
     for (const std::string& name : MotorNames())
         motors_.emplace_back("motor " + name);
     for (int reading : {IR_COLLISION_BELOW - 1, IR_COLLISION_BELOW}) {

@@ -63,53 +63,13 @@ std::string LogPathFrom(const TStep& step, const std::string& folder)
 
 } // namespace
 
-TExploration Explore(const TScenario& scenario, const TExploreOptions& options, TRunObserver* observer)
+namespace {
+
+// Shrinks the walk that broke the rule: a candidate counts when the same rule breaks during its
+// walk, not in the scenario's own steps.
+void ShrinkFound(const TScenario& scenario, const TExploreOptions& options, const TRunOptions& run,
+                 TExploration& exploration)
 {
-    TExploration exploration;
-    TRandom random(options.seed);
-    const TWalkValues values = WalkValues(scenario);
-    const std::size_t setupSteps = scenario.steps.size();
-    TRunOptions run;
-    run.interrupted = options.interrupted;
-    TObservers observers;
-    observers.Add(&exploration.coverage);
-    if (observer)
-        observers.Add(observer);
-
-    for (int walk = 1; walk <= options.walks; ++walk) {
-        if (options.interrupted && options.interrupted()) {
-            exploration.interrupted = true;
-            break;
-        }
-        const std::vector<TStep> steps = RandomWalk(random, options.steps, values);
-        exploration.coverage.Begin(scenario.path, walk);
-        TRunResult result = RunScenario(WithWalk(scenario, steps), run, &observers);
-        ++exploration.walks;
-        if (result.end == TRunEnd::Interrupted) {
-            exploration.interrupted = true;
-            break;
-        }
-        const TWalkEnd end = EndOf(result, setupSteps);
-        if (!end.failure) {
-            exploration.steps += options.steps;
-            continue;
-        }
-        if (end.inSetup) {
-            exploration.setupFailed = true;
-            exploration.setup = std::move(result);
-            break;
-        }
-        const std::size_t used = static_cast<std::size_t>(end.failure->made) - setupSteps;
-        exploration.steps += static_cast<long long>(used);
-        exploration.walk = walk;
-        exploration.ruleLine = end.failure->line;
-        exploration.found.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(used));
-        break;
-    }
-    if (exploration.walk == 0)
-        return exploration;
-
-    // Shrinking: a candidate counts when the same rule breaks during its walk.
     TBenchState opening;
     const int ruleLine = exploration.ruleLine;
     const std::size_t kept = WithWalk(scenario, {}, ruleLine).steps.size();
@@ -127,6 +87,61 @@ TExploration Explore(const TScenario& scenario, const TExploreOptions& options, 
     const TShrunk shrunk = Shrink(exploration.found, breaks, opening, options.shrinkAllowed);
     exploration.shrunk = shrunk.walk;
     exploration.shrunkWhole = shrunk.whole;
+}
+
+// What one walk's run came to: whether exploring goes on.
+bool Walked(TRunResult result, std::size_t setupSteps, int walk, const std::vector<TStep>& steps,
+            const TExploreOptions& options, TExploration& exploration)
+{
+    ++exploration.walks;
+    if (result.end == TRunEnd::Interrupted) {
+        exploration.interrupted = true;
+        return false;
+    }
+    const TWalkEnd end = EndOf(result, setupSteps);
+    if (!end.failure) {
+        exploration.steps += options.steps;
+        return true;
+    }
+    if (end.inSetup) {
+        exploration.setupFailed = true;
+        exploration.setup = std::move(result);
+        return false;
+    }
+    const std::size_t used = static_cast<std::size_t>(end.failure->made) - setupSteps;
+    exploration.steps += static_cast<long long>(used);
+    exploration.walk = walk;
+    exploration.ruleLine = end.failure->line;
+    exploration.found.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(used));
+    return false;
+}
+
+} // namespace
+
+TExploration Explore(const TScenario& scenario, const TExploreOptions& options, TRunObserver* observer)
+{
+    TExploration exploration;
+    TRandom random(options.seed);
+    const TWalkValues values = WalkValues(scenario);
+    TRunOptions run;
+    run.interrupted = options.interrupted;
+    TObservers observers;
+    observers.Add(&exploration.coverage);
+    if (observer)
+        observers.Add(observer);
+    for (int walk = 1; walk <= options.walks; ++walk) {
+        if (options.interrupted && options.interrupted()) {
+            exploration.interrupted = true;
+            break;
+        }
+        const std::vector<TStep> steps = RandomWalk(random, options.steps, values);
+        exploration.coverage.Begin(scenario.path, walk);
+        if (!Walked(RunScenario(WithWalk(scenario, steps), run, &observers), scenario.steps.size(), walk, steps,
+                    options, exploration))
+            break;
+    }
+    if (exploration.walk > 0)
+        ShrinkFound(scenario, options, run, exploration);
     return exploration;
 }
 

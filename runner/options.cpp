@@ -133,6 +133,23 @@ void CheckRecording(const TOptions& options)
             throw EUsage(std::string(name) + " is for running scenarios, not for --record");
 }
 
+// The options that go only with others, when running scenarios.
+void CheckRunning(const TOptions& options)
+{
+    const std::pair<bool, const char*> withShow[] = {{options.speed.has_value(), "--speed"}, {options.hold, "--hold"}};
+    for (const auto& [given, name] : withShow)
+        if (given && !options.show)
+            throw EUsage(std::string(name) + " is for --show");
+    const std::pair<bool, const char*> withExplore[] = {{options.walks.has_value(), "--walks"},
+                                                        {options.steps.has_value(), "--steps"},
+                                                        {options.seed.has_value(), "--seed"}};
+    for (const auto& [given, name] : withExplore)
+        if (given && !options.explore)
+            throw EUsage(std::string(name) + " is for --explore");
+    if (options.explore && options.show)
+        throw EUsage("--explore runs offscreen; it cannot --show");
+}
+
 const Option& FindOption(const std::string& argument, const std::string& name)
 {
     for (const Option& option : optionTable)
@@ -178,22 +195,15 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         CheckRecording(options);
         return options;
     }
-    if (options.speed && !options.show)
-        throw EUsage("--speed is for --show");
-    if (options.hold && !options.show)
-        throw EUsage("--hold is for --show");
-    for (const auto& [given, name] :
-         {std::pair{options.walks.has_value(), "--walks"}, std::pair{options.steps.has_value(), "--steps"},
-          std::pair{options.seed.has_value(), "--seed"}})
-        if (given && !options.explore)
-            throw EUsage(std::string(name) + " is for --explore");
-    if (options.explore && options.show)
-        throw EUsage("--explore runs offscreen; it cannot --show");
+    CheckRunning(options);
     if (options.files.empty())
         throw EUsage("no scenario file given");
     return options;
 }
-std::string UsageText()
+namespace {
+
+// The options and the statuses.
+std::string OptionsHelp()
 {
     return R"(Usage: tavrelo-run [OPTION]... SCENARIO...
        tavrelo-run --explore [--walks N] [--steps M] [--seed S] [OPTION]... SCENARIO...
@@ -241,7 +251,13 @@ that cannot be written; 128+N interrupted by signal N (130 for Ctrl+C). With sev
 files the highest status wins. With --record: 0 the recording is saved, 2 FILE or
 FILE.part is there already, no display, or a file that cannot be written.
 
-A scenario file has one step a line:
+)";
+}
+
+// The scenario format, in short.
+std::string FormatHelp()
+{
+    return R"(A scenario file has one step a line:
   scenario "NAME"                 the scenario's name (the first step, if given)
   set ir=89 bumper=on battery=96  what an operator does, left to right
   press stop | press go           the Stop/Go button, which must read that caption
@@ -257,4 +273,11 @@ A scenario file has one step a line:
 A condition is KEY=VALUE or KEY!=VALUE, and for ir, battery and time also KEY<N, KEY<=N,
 KEY>N, KEY>=N. See tavrelo-run(1).
 )" + Wrapped("Keys: " + KeysHelp() + ".", 90);
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return OptionsHelp() + FormatHelp();
 }

@@ -201,6 +201,7 @@ private:
                                        [&name](const TStepName& entry) { return SameText(name, entry.name); });
         if (step == names.end()) {
             std::vector<std::string> all;
+            all.reserve(names.size());
             for (const TStepName& entry : names)
                 all.emplace_back(entry.name);
             Fail("unknown step '" + Shown(name) + "': a step is " + Listed(all));
@@ -348,7 +349,7 @@ private:
     // "durations are whole: write 1500ms" for 1.5s.
     static std::string FractionHint(std::string_view number, bool seconds)
     {
-        const std::string whole = "durations are whole seconds or milliseconds";
+        std::string whole = "durations are whole seconds or milliseconds";
         const std::size_t point = number.find('.');
         const std::string_view decimals = number.substr(point + 1);
         if (!seconds || decimals.size() > 3 || decimals.find('.') != std::string_view::npos || number.size() > 12)

@@ -10,39 +10,50 @@
 
 namespace {
 
-// The cells of a line, as CSV writes them: a cell in double quotes may hold commas, and two
-// double quotes in it stand for one. Blanks round a cell are not part of it. Throws Exception on
-// a quote left open.
+void SkipBlanks(std::string_view line, std::size_t& i)
+{
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+}
+
+// A cell in double quotes from line[i], its opening quote: it may hold commas, and two double
+// quotes in it stand for one. Throws Exception on a quote left open or text after the closing one.
+std::string QuotedCell(std::string_view line, std::size_t& i)
+{
+    std::string cell;
+    for (++i;; ++i) {
+        if (i == line.size())
+            throw Exception("a quote left open");
+        if (line[i] != '"') {
+            cell += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            cell += '"';
+            ++i;
+        } else {
+            break;
+        }
+    }
+    ++i;
+    SkipBlanks(line, i);
+    if (i < line.size() && line[i] != ',')
+        throw Exception("text after a quoted cell");
+    return cell;
+}
+
+// The cells of a line, as CSV writes them; blanks round a cell are not part of it.
 std::vector<std::string> Cells(std::string_view line)
 {
     std::vector<std::string> cells;
     std::size_t i = 0;
     for (;;) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        std::string cell;
+        SkipBlanks(line, i);
         if (i < line.size() && line[i] == '"') {
-            for (++i;; ++i) {
-                if (i == line.size())
-                    throw Exception("a quote left open");
-                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"')
-                    cell += line[i++];
-                else if (line[i] == '"')
-                    break;
-                else
-                    cell += line[i];
-            }
-            ++i;
-            while (i < line.size() && IsBlank(line[i]))
-                ++i;
-            if (i < line.size() && line[i] != ',')
-                throw Exception("text after a quoted cell");
+            cells.push_back(QuotedCell(line, i));
         } else {
-            const std::size_t comma = line.find(',', i);
-            cell = std::string(Trim(line.substr(i, comma == std::string_view::npos ? comma : comma - i)));
-            i = comma == std::string_view::npos ? line.size() : comma;
+            const std::size_t comma = std::min(line.find(',', i), line.size());
+            cells.emplace_back(Trim(line.substr(i, comma - i)));
+            i = comma;
         }
-        cells.push_back(std::move(cell));
         if (i >= line.size())
             return cells;
         ++i; // the comma

@@ -114,50 +114,55 @@ void TSuite::ExploreFile(const TScenario& scenario)
     exploring.interrupted = options_.run.interrupted;
     const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
     outputs_.Coverage().Merge(explored.coverage);
-    const std::string name = Shown(scenario.name, 200);
-    const std::string seed = std::to_string(exploring.seed);
     TOutcome outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
-    if (explored.interrupted) {
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.error = scenario.path + ": interrupted at walk " + IntToStr(explored.walks);
-        PrintError(outcome.error);
-        Print("FAIL " + name + " (interrupted)");
-        stopped_ = "the run was interrupted";
-        ++failed_;
-    } else if (explored.setupFailed) {
-        // Its own steps fail in every walk: reported as a plain run reports them.
-        outcome.status = TOutcome::TStatus::Failed;
-        outcome.failures = explored.setup.failures;
-        for (const TFailure& failure : outcome.failures)
-            PrintError(failure.message);
-        Print("FAIL " + name + " (its own steps failed, seed " + seed + ")");
-        status_ = std::max(status_, aCheckFailed);
-        ++failed_;
-    } else if (explored.walk > 0) {
-        outcome.status = TOutcome::TStatus::Failed;
-        Counterexample(scenario, explored, outcome);
-        Print("FAIL " + name + " (walk " + IntToStr(explored.walk) + " of " + IntToStr(exploring.walks) + ", seed " +
-              seed + ")");
-        status_ = std::max(status_, aCheckFailed);
-        ++failed_;
-    } else {
-        outputs_.RemoveStale(scenario.path);
-        Print("PASS " + name + " (" + Count(explored.walks, "walk", "walks") + ", " +
-              Count(explored.steps, "step", "steps") + ", seed " + seed + ")");
-        ++passed_;
-        for (const TCoverage::TRuleItem& rule : explored.coverage.Rules())
-            if (!rule.item.Reached())
-                PrintError(rule.place + ": " + rule.text + ": never tested in " +
-                           Count(explored.steps, "step", "steps"));
-    }
+    Print(ExploredResult(scenario, explored, outcome));
     for (const std::string& line : ExploreSummary(explored.coverage))
         Print("    " + line);
     std::fflush(stdout);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     Keep(std::move(outcome));
     TakeProblems();
+}
+
+std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
+{
+    const std::string name = Shown(scenario.name, 200);
+    const std::string seed = std::to_string(options_.exploring.seed);
+    if (explored.interrupted) {
+        outcome.status = TOutcome::TStatus::Error;
+        outcome.error = scenario.path + ": interrupted at walk " + IntToStr(explored.walks);
+        PrintError(outcome.error);
+        stopped_ = "the run was interrupted";
+        ++failed_;
+        return "FAIL " + name + " (interrupted)";
+    }
+    if (explored.setupFailed) {
+        // Its own steps fail in every walk: reported as a plain run reports them.
+        outcome.status = TOutcome::TStatus::Failed;
+        outcome.failures = explored.setup.failures;
+        for (const TFailure& failure : outcome.failures)
+            PrintError(failure.message);
+        status_ = std::max(status_, aCheckFailed);
+        ++failed_;
+        return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
+    }
+    if (explored.walk > 0) {
+        outcome.status = TOutcome::TStatus::Failed;
+        Counterexample(scenario, explored, outcome);
+        status_ = std::max(status_, aCheckFailed);
+        ++failed_;
+        return "FAIL " + name + " (walk " + IntToStr(explored.walk) + " of " + IntToStr(options_.exploring.walks) +
+            ", seed " + seed + ")";
+    }
+    outputs_.RemoveStale(scenario.path);
+    ++passed_;
+    for (const TCoverage::TRuleItem& rule : explored.coverage.Rules())
+        if (!rule.item.Reached())
+            PrintError(rule.place + ": " + rule.text + ": never tested in " + Count(explored.steps, "step", "steps"));
+    return "PASS " + name + " (" + Count(explored.walks, "walk", "walks") + ", " +
+        Count(explored.steps, "step", "steps") + ", seed " + seed + ")";
 }
 
 // The walk that broke a rule, shrunk, as a scenario file: written with --out beside the walk as

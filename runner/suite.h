@@ -51,6 +51,8 @@ private:
 
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
+    // The result line of an explored file; its outcome filled in and its status counted.
+    std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
     void Counterexample(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
     void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
     void NotLoaded(const TLoaded& entry);
