@@ -16,7 +16,8 @@ public:
     const char* ClassName() const override { return "TApplication"; }
 
     // Starts Qt with nothing from the command line, the style, the idle event and the icon. With
-    // no display to open, says so in one line on standard error and ends the process with status 1.
+    // no display to open, says so in one line on standard error and ends the process with
+    // NoDisplayStatus.
     void Initialize();
 
     // Constructs the form, stores it into the reference, reads its description, then runs
