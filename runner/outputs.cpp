@@ -121,6 +121,7 @@ TRunObserver& TOutputs::Begin(const std::string& path)
 
 std::string TOutputs::End(const std::string& title)
 {
+    progress_.Erase();
     if (!current_)
         return {};
     std::string picture;

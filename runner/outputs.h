@@ -55,6 +55,11 @@ public:
     std::string End(const std::string& title);
     // The observers of every run, files or not (progress).
     TRunObserver& Always() { return always_; }
+    // A file's runs begin that write no files of their own (exploring's walks): the progress line
+    // names it.
+    void Starting(const std::string& path) { progress_.Begin(path); }
+    // Such a file is done.
+    void Done() { progress_.Erase(); }
     // What the run's passes reached, when asked for.
     TCoverage& Coverage() { return coverage_; }
 

@@ -23,6 +23,8 @@ TProgress::~TProgress()
 
 void TProgress::Begin(const std::string& file)
 {
+    Erase();
+    runs_ = 0;
     file_ = file;
     started_ = shown_ = Clock::now();
     passes_ = 0;
@@ -37,8 +39,10 @@ void TProgress::Pass(const TPass& pass)
         return;
     shown_ = now;
     const double seconds = std::chrono::duration<double>(now - started_).count();
-    std::fprintf(terminal_, "\r\033[K%s: t=%s s virtual, %.0f passes/s", Shown(file_, 60).c_str(),
-                 SecondsText(pass.state.ms).c_str(), static_cast<double>(passes_) / seconds);
+    const std::string where =
+        runs_ > 0 ? "run " + std::to_string(runs_ + 1) : "t=" + SecondsText(pass.state.ms) + " s virtual";
+    std::fprintf(terminal_, "\r\033[K%s: %s, %.0f passes/s", Shown(file_, 60).c_str(), where.c_str(),
+                 static_cast<double>(passes_) / seconds);
     std::fflush(terminal_);
     showing_ = true;
 }

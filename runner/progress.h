@@ -1,7 +1,8 @@
 #pragma once
-// A line of progress on a terminal for a run that lasts: the file, the virtual time reached and
-// the passes a second, rewritten in place about five times a second once the run has lasted a
-// second, and erased when it ends. Nothing is written where standard error is no terminal.
+// A line of progress on a terminal for a file that takes long: the file, the virtual time reached
+// (or, for a file run many times, as exploring runs it, the run under way) and the passes a
+// second, rewritten in place about five times a second once the file has taken a second, and
+// erased when it is done. Nothing is written where standard error is no terminal.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,15 +19,16 @@ public:
 
     void Begin(const std::string& file);
     void Pass(const TPass& pass) override;
-    void End(const TRunResult&) override { Erase(); }
-
-private:
+    void End(const TRunResult&) override { ++runs_; }
+    // The file is done: the line goes.
     void Erase();
 
+private:
     std::FILE* terminal_; // null when standard error is no terminal
     std::string file_;
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point shown_;
     long long passes_ = 0;
+    int runs_ = 0; // ended since Begin
     bool showing_ = false;
 };

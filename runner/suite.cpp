@@ -112,7 +112,9 @@ void TSuite::ExploreFile(const TScenario& scenario)
     }
     TExploreOptions exploring = options_.exploring;
     exploring.interrupted = options_.run.interrupted;
+    outputs_.Starting(scenario.path);
     const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
+    outputs_.Done();
     outputs_.Coverage().Merge(explored.coverage);
     TOutcome outcome;
     outcome.file = scenario.path;
