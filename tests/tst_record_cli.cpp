@@ -9,18 +9,15 @@
 #include <QTest>
 #include <csignal>
 
+#include "program.h"
+
 namespace {
 
-struct Finished {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Finished = TFinished;
 
 QString Read(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
+    return ReadText(path);
 }
 
 // The trace's rows without t_s and line.
@@ -43,34 +40,14 @@ class TestRecordCli : public QObject {
 
     QTemporaryDir folder;
 
-    void write(const QString& name, const QByteArray& text)
-    {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void write(const QString& name, const QByteArray& text) { QVERIFY(WriteIn(folder.path(), name, text)); }
 
     QProcess* start(const QStringList& arguments, const QString& shellPrefix = {})
     {
-        auto* program = new QProcess(this);
-        program->setWorkingDirectory(folder.path());
-        QString command = shellPrefix + " exec \"$0\"";
-        for (int i = 0; i < arguments.size(); ++i)
-            command += QStringLiteral(" \"$%1\"").arg(i + 1);
-        program->start("/bin/sh", QStringList{"-c", command, TAVRELO_RUN} + arguments);
-        program->waitForStarted();
-        return program;
+        return StartIn(this, folder.path(), arguments, shellPrefix);
     }
 
-    static Finished finish(QProcess* program)
-    {
-        program->waitForFinished(60000);
-        Finished finished{program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1,
-                          QString::fromUtf8(program->readAllStandardOutput()),
-                          QString::fromUtf8(program->readAllStandardError())};
-        program->deleteLater();
-        return finished;
-    }
+    static Finished finish(QProcess* program) { return Finish(program); }
 
     // Whether the recording's file has begun.
     bool begun(const QString& part)

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "program.h"
+
 namespace {
 
 struct TSection {
@@ -109,21 +111,9 @@ class TestReport : public QObject {
 
     QTemporaryDir folder;
 
-    void write(const QString& name, const QByteArray& text)
-    {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void write(const QString& name, const QByteArray& text) { QVERIFY(WriteIn(folder.path(), name, text)); }
 
-    int run(const QStringList& arguments)
-    {
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        program.start(TAVRELO_RUN, arguments);
-        program.waitForFinished(60000);
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    }
+    int run(const QStringList& arguments) { return Finish(StartIn(this, folder.path(), arguments)).status; }
 
 private slots:
     void initTestCase()

@@ -10,18 +10,15 @@
 #include <QXmlStreamReader>
 #include <csignal>
 
+#include "program.h"
+
 namespace {
 
-struct Finished {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Finished = TFinished;
 
 QString Read(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
+    return ReadText(path);
 }
 
 // The attributes of the report's suite and cases, and each case's failure, error or skip.
@@ -67,39 +64,14 @@ class TestRunnerCli : public QObject {
 
     QTemporaryDir folder;
 
-    void write(const QString& name, const QByteArray& text)
-    {
-        QDir(folder.path()).mkpath(QFileInfo(name).path());
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void write(const QString& name, const QByteArray& text) { QVERIFY(WriteIn(folder.path(), name, text)); }
 
     QProcess* start(const QStringList& arguments, const QString& shellPrefix = {})
     {
-        auto* program = new QProcess(this);
-        program->setWorkingDirectory(folder.path());
-        if (shellPrefix.isEmpty()) {
-            program->start(TAVRELO_RUN, arguments);
-        } else {
-            QString command = shellPrefix + " exec \"$0\"";
-            for (int i = 0; i < arguments.size(); ++i)
-                command += QStringLiteral(" \"$%1\"").arg(i + 1);
-            program->start("/bin/sh", QStringList{"-c", command, TAVRELO_RUN} + arguments);
-        }
-        program->waitForStarted();
-        return program;
+        return StartIn(this, folder.path(), arguments, shellPrefix);
     }
 
-    static Finished finish(QProcess* program)
-    {
-        program->waitForFinished(60000);
-        Finished finished{program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1,
-                          QString::fromUtf8(program->readAllStandardOutput()),
-                          QString::fromUtf8(program->readAllStandardError())};
-        program->deleteLater();
-        return finished;
-    }
+    static Finished finish(QProcess* program) { return Finish(program); }
 
     // Runs the program in the test folder; a shell command before it sets limits.
     Finished run(const QStringList& arguments, const QString& shellPrefix = {})
