@@ -13,18 +13,11 @@
 
 namespace {
 
-using Finished = TFinished;
-
-QString Read(const QString& path)
-{
-    return ReadText(path);
-}
-
 // The trace's rows without t_s and line.
 QStringList Rows(const QString& path)
 {
     QStringList rows;
-    for (const QString& row : Read(path).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& row : ReadText(path).split('\n', Qt::SkipEmptyParts)) {
         QStringList cells = row.split(',');
         cells.removeAt(3);
         cells.removeAt(1);
@@ -47,7 +40,7 @@ class TestRecordCli : public QObject {
         return StartIn(this, folder.path(), arguments, shellPrefix);
     }
 
-    static Finished finish(QProcess* program) { return Finish(program); }
+    static TFinished finish(QProcess* program) { return Finish(program); }
 
     // Whether the recording's file has begun.
     bool begun(const QString& part)
@@ -94,12 +87,13 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, err);
         const bool display = QTest::currentDataTag() == QLatin1String("no display");
-        const Finished finished = finish(start(arguments, display ? "export DISPLAY=:97; unset QT_QPA_PLATFORM;" : ""));
+        const TFinished finished =
+            finish(start(arguments, display ? "export DISPLAY=:97; unset QT_QPA_PLATFORM;" : ""));
         QCOMPARE(finished.status, 2);
         QCOMPARE(finished.err, err);
         QCOMPARE(finished.out, QString());
-        QCOMPARE(Read(folder.filePath("there.scn")), QString("someone's scenario\n"));
-        QCOMPARE(Read(folder.filePath("left.scn.part")), QString("a session that died\n"));
+        QCOMPARE(ReadText(folder.filePath("there.scn")), QString("someone's scenario\n"));
+        QCOMPARE(ReadText(folder.filePath("left.scn.part")), QString("a session that died\n"));
         for (const char* made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part"})
             QVERIFY2(!QFile::exists(folder.filePath(made)), made);
     }
@@ -111,14 +105,14 @@ private slots:
         QVERIFY(begun("rec.scn.part"));
         QTest::qWait(1200); // a tick of the platform's timer
         ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
-        const Finished finished = finish(program);
+        const TFinished finished = finish(program);
         QCOMPARE(finished.status, 0);
         QVERIFY2(finished.out.startsWith("Recorded 0 actions and "), qPrintable(finished.out));
         QVERIFY(!QFile::exists(folder.filePath("rec.scn.part")));
-        const QString recorded = Read(folder.filePath("rec.scn"));
+        const QString recorded = ReadText(folder.filePath("rec.scn"));
         QVERIFY2(recorded.contains(QRegularExpression("\nwait \\d+m?s\nexpect time=[1-9]\n$")), qPrintable(recorded));
 
-        const Finished replayed = finish(start({"--out", "replay", "rec.scn"}));
+        const TFinished replayed = finish(start({"--out", "replay", "rec.scn"}));
         QCOMPARE(replayed.status, 0);
         QCOMPARE(Rows(folder.filePath("replay/rec.csv")), Rows(folder.filePath("live/rec.csv")));
         QVERIFY(QFile::exists(folder.filePath("live/rec.png")));
@@ -130,12 +124,12 @@ private slots:
         QVERIFY(begun("late.scn.part"));
         write("late.scn", "written meanwhile\n");
         ::kill(static_cast<pid_t>(program->processId()), SIGINT);
-        const Finished finished = finish(program);
+        const TFinished finished = finish(program);
         QCOMPARE(finished.status, 2);
         QCOMPARE(finished.err,
                  "tavrelo-run: late.scn appeared while recording; the recording stays in late.scn.part\n");
-        QCOMPARE(Read(folder.filePath("late.scn")), QString("written meanwhile\n"));
-        const QString recorded = Read(folder.filePath("late.scn.part"));
+        QCOMPARE(ReadText(folder.filePath("late.scn")), QString("written meanwhile\n"));
+        const QString recorded = ReadText(folder.filePath("late.scn.part"));
         QVERIFY2(recorded.contains(QRegularExpression("\nexpect time=\\d+\n$")), qPrintable(recorded));
     }
 };

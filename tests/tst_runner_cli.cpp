@@ -14,13 +14,6 @@
 
 namespace {
 
-using Finished = TFinished;
-
-QString Read(const QString& path)
-{
-    return ReadText(path);
-}
-
 // The attributes of the report's suite and cases, and each case's failure, error or skip.
 struct TReport {
     QString error;
@@ -71,10 +64,10 @@ class TestRunnerCli : public QObject {
         return StartIn(this, folder.path(), arguments, shellPrefix);
     }
 
-    static Finished finish(QProcess* program) { return Finish(program); }
+    static TFinished finish(QProcess* program) { return Finish(program); }
 
     // Runs the program in the test folder; a shell command before it sets limits.
-    Finished run(const QStringList& arguments, const QString& shellPrefix = {})
+    TFinished run(const QStringList& arguments, const QString& shellPrefix = {})
     {
         return finish(start(arguments, shellPrefix));
     }
@@ -186,7 +179,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Finished finished =
+        const TFinished finished =
             run(arguments, arguments.contains("--show") ? "export DISPLAY=:97; unset QT_QPA_PLATFORM;" : "");
         QCOMPARE(finished.status, status);
         if (arguments == QStringList{"--help"})
@@ -201,8 +194,8 @@ private slots:
 
     void theJUnitReportHoldsEveryScenario()
     {
-        const Finished finished = run({"--keep-going", "--out", "o", "--junit", "reports/run.xml", "pass.scn",
-                                       "twice.scn", "bad.scn", "other/elsewhere.scn", "bell.scn"});
+        const TFinished finished = run({"--keep-going", "--out", "o", "--junit", "reports/run.xml", "pass.scn",
+                                        "twice.scn", "bad.scn", "other/elsewhere.scn", "bell.scn"});
         QCOMPARE(finished.status, 2);
         const TReport report = ReadReport(folder.filePath("reports/run.xml")); // its folder made where missing
         QCOMPARE(report.error, QString());
@@ -218,7 +211,7 @@ private slots:
                               "bell\uFFFD \uFFFD\uFFFD[31m|.|bell.scn|2|failure: bell.scn:2: expected motor=Left, got "
                               "Forward (t=0 s; ir=100 bumper=off battery=96 time=0)|out: [[ATTACHMENT|o/bell.png]]"}));
         // The failure's text holds every failed step.
-        QVERIFY(Read(folder.filePath("reports/run.xml")).contains("twice.scn:3: expected motor=Forward, got Left"));
+        QVERIFY(ReadText(folder.filePath("reports/run.xml")).contains("twice.scn:3: expected motor=Forward, got Left"));
     }
 
     // A name that would open an element, or end the file's text, stays text in every XML output.
@@ -241,15 +234,15 @@ private slots:
 
     void theTraceHasARowForEveryPass()
     {
-        const Finished finished = run({"--out", "traces", "pass.scn", "fail.scn"});
+        const TFinished finished = run({"--out", "traces", "pass.scn", "fail.scn"});
         QCOMPARE(finished.status, 1);
-        QCOMPARE(Read(folder.filePath("traces/pass.csv")),
+        QCOMPARE(ReadText(folder.filePath("traces/pass.csv")),
                  QStringLiteral("pass,t_s,cause,line,ir,bumper,battery,time,behaviour,motor,retreat,collision_avoid,"
                                 "call_for_help,wander\n"
                                 "0,0,start,,100,0,96,0,Wander,Forward,0,0,0,1\n"
                                 "1,1,tick,,100,0,96,1,Wander,Forward,0,0,0,1\n"
                                 "2,2,tick,,100,0,96,2,Wander,Forward,0,0,0,1\n"));
-        QCOMPARE(Read(folder.filePath("traces/fail.csv")).split('\n').at(2),
+        QCOMPARE(ReadText(folder.filePath("traces/fail.csv")).split('\n').at(2),
                  QString("1,0,set,1,60,0,96,0,Collision Avoid,Left,0,1,0,1"));
         for (const char* picture : {"traces/pass.svg", "traces/pass.png", "traces/fail.svg", "traces/fail.png"})
             QVERIFY2(QFile::exists(folder.filePath(picture)), picture);
@@ -262,22 +255,22 @@ private slots:
     {
         write("full/run.xml", "earlier report");
         write("full/pass.svg", "earlier picture");
-        const Finished finished =
+        const TFinished finished =
             run({"--keep-going", "--out", "full", "--junit", "full/run.xml", "pass.scn", "twice.scn"}, "ulimit -f 1;");
         QCOMPARE(finished.status, 2);
         QVERIFY2(finished.err.contains("tavrelo-run: cannot write full/pass.png: File too large"),
                  qPrintable(finished.err));
         QVERIFY2(finished.err.contains("tavrelo-run: cannot write full/run.xml: File too large"),
                  qPrintable(finished.err));
-        QCOMPARE(Read(folder.filePath("full/run.xml")), QString("earlier report"));
-        QCOMPARE(Read(folder.filePath("full/pass.svg")), QString("earlier picture"));
+        QCOMPARE(ReadText(folder.filePath("full/run.xml")), QString("earlier report"));
+        QCOMPARE(ReadText(folder.filePath("full/pass.svg")), QString("earlier picture"));
         QVERIFY(!QFile::exists(folder.filePath("full/pass.png")));
         QCOMPARE(QDir(folder.filePath("full")).entryList(QDir::Files | QDir::Hidden).size(), 4); // no leftovers
     }
 
     void aStandardOutputThatCannotBeWrittenFails()
     {
-        const Finished finished = run({"pass.scn"}, "exec >/dev/full;");
+        const TFinished finished = run({"pass.scn"}, "exec >/dev/full;");
         QCOMPARE(finished.status, 2);
         QVERIFY2(finished.err.startsWith("tavrelo-run: cannot write standard output: No space left on device"),
                  qPrintable(finished.err));
@@ -290,7 +283,7 @@ private slots:
         QProcess* second = start({"--out", "both", "ticks.scn"});
         QCOMPARE(finish(first).status, 0);
         QCOMPARE(finish(second).status, 0);
-        const QStringList rows = Read(folder.filePath("both/ticks.csv")).split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = ReadText(folder.filePath("both/ticks.csv")).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 1 + 30001);
         QCOMPARE(rows.count(rows.front()), 1); // one header
     }
@@ -313,7 +306,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(program->bytesAvailable() > 0 || program->waitForReadyRead(50), 20000);
         QTest::qWait(300);
         ::kill(static_cast<pid_t>(program->processId()), signal);
-        const Finished finished = finish(program);
+        const TFinished finished = finish(program);
         QCOMPARE(finished.status, 128 + signal);
         QCOMPARE(finished.out,
                  QString("PASS Wander at rest (3 passes, 2 s virtual)\nFAIL long (interrupted)\n"
@@ -326,7 +319,7 @@ private slots:
                  qPrintable(report.cases[1]));
         QCOMPARE(report.cases[2], QString("fail|.|fail.scn||skipped: not run: the run was interrupted"));
         // The trace is whole: every row complete, the last one the moment it stopped.
-        const QStringList rows = Read(folder.filePath("cut/long.csv")).split('\n');
+        const QStringList rows = ReadText(folder.filePath("cut/long.csv")).split('\n');
         QVERIFY(rows.size() > 100);
         QCOMPARE(rows.last(), QString()); // ends with a whole row
         QVERIFY(rows[rows.size() - 2].endsWith(",Wander,Forward,0,0,0,1"));
@@ -341,7 +334,7 @@ private slots:
     {
         const QStringList arguments{"--explore", "--seed",  "8127",          "--out",
                                     "found",     "--junit", "found/run.xml", "props.scn"};
-        const Finished finished = run(arguments);
+        const TFinished finished = run(arguments);
         QCOMPARE(finished.status, 1);
         QVERIFY2(finished.out.startsWith("FAIL props (walk 1 of 1000, seed 8127)\n    in charge (passes): "),
                  qPrintable(finished.out));
@@ -356,24 +349,24 @@ private slots:
                  "props.scn:2: always ir<90 => motor=Left broken by line 5, in the counterexample below "
                  "(t=0 s; ir=89 bumper=on battery=96 time=0; behaviour Retreat, motor Reverse)\n" +
                      counterexample);
-        QCOMPARE(Read(folder.filePath("found/props.counterexample.scn")), counterexample);
-        QVERIFY(
-            Read(folder.filePath("found/props.found.scn")).startsWith("# Walk 1 of tavrelo-run --explore --seed 8127"));
+        QCOMPARE(ReadText(folder.filePath("found/props.counterexample.scn")), counterexample);
+        QVERIFY(ReadText(folder.filePath("found/props.found.scn"))
+                    .startsWith("# Walk 1 of tavrelo-run --explore --seed 8127"));
         for (const char* written : {"found/props.counterexample.csv", "found/props.counterexample.png"})
             QVERIFY2(QFile::exists(folder.filePath(written)), written);
         const TReport report = ReadReport(folder.filePath("found/run.xml"));
         QCOMPARE(report.suites, QStringList{"1 1 0 0"});
         QVERIFY2(report.cases[0].startsWith("props|.|props.scn|2|failure: props.scn:2: always ir<90"),
                  qPrintable(report.cases[0]));
-        QVERIFY(Read(folder.filePath("found/run.xml")).contains("set ir=89"));
+        QVERIFY(ReadText(folder.filePath("found/run.xml")).contains("set ir=89"));
 
-        const Finished alone = run({"found/props.counterexample.scn"});
+        const TFinished alone = run({"found/props.counterexample.scn"});
         QCOMPARE(alone.status, 1);
         QVERIFY2(alone.err.startsWith("found/props.counterexample.scn:3: always ir<90 => motor=Left broken by line 5"),
                  qPrintable(alone.err));
 
         // The same seed gives the same output, byte for byte.
-        const Finished again = run(arguments);
+        const TFinished again = run(arguments);
         QCOMPARE(again.out, finished.out);
         QCOMPARE(again.err, finished.err);
     }
@@ -381,12 +374,12 @@ private slots:
     // A rule whose left side never held tested nothing: a warning, not a failure.
     void aRuleNeverTestedIsNamed()
     {
-        const Finished finished = run({"--explore", "--walks", "20", "--seed", "3", "kept.scn"});
+        const TFinished finished = run({"--explore", "--walks", "20", "--seed", "3", "kept.scn"});
         QCOMPARE(finished.status, 0);
         QVERIFY2(finished.out.startsWith("PASS kept (20 walks, 1000 steps, seed 3)\n"), qPrintable(finished.out));
         QCOMPARE(finished.err, QString("kept.scn:2: always ir>255 => motor=Off: never tested in 1000 steps\n"));
         // Without a seed, one is drawn and printed, so that the walks can be run again.
-        const Finished drawn = run({"--explore", "--walks", "2", "kept.scn"});
+        const TFinished drawn = run({"--explore", "--walks", "2", "kept.scn"});
         QVERIFY2(QRegularExpression("^PASS kept \\(2 walks, 100 steps, seed [0-9]+\\)\n").match(drawn.out).hasMatch(),
                  qPrintable(drawn.out));
     }
@@ -406,7 +399,7 @@ private slots:
         QFETCH(QString, least);
         QFETCH(int, status);
         write("reach.scn", "set ir=60\nexpect behaviour=\"Collision Avoid\"\nset ir=89\nset ir=90\n");
-        const Finished finished = run({"--coverage", "--min-coverage", least, "pass.scn", "reach.scn"});
+        const TFinished finished = run({"--coverage", "--min-coverage", least, "pass.scn", "reach.scn"});
         QCOMPARE(finished.status, status);
         QVERIFY2(finished.out.contains("\nnot reached  Retreat in charge\n"), qPrintable(finished.out));
         QVERIFY2(finished.out.contains("\nreached      Collision Avoid in charge   2 passes, first at reach.scn:1\n"),
@@ -421,7 +414,7 @@ private slots:
     {
         write("stale/bad.csv", "earlier trace");
         write("stale/bad.png", "earlier picture");
-        const Finished finished = run({"--out", "stale", "bad.scn"});
+        const TFinished finished = run({"--out", "stale", "bad.scn"});
         QCOMPARE(finished.status, 2);
         QVERIFY(!QFile::exists(folder.filePath("stale/bad.csv")));
         QVERIFY(!QFile::exists(folder.filePath("stale/bad.png")));
