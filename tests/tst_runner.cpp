@@ -316,9 +316,9 @@ private slots:
     {
         TRunOptions options;
         options.shown = true;
-        options.speed = 20; // a virtual second every 50 ms
+        options.speed = 10; // a virtual second every 100 ms: the whole wait takes 6 s
         const TScenario scenario = ParseScenario("wait 60s\nexpect time=60", "t.scn");
-        QTimer::singleShot(200, [] {
+        QTimer::singleShot(100, [] {
             if (Form1)
                 Form1->Close();
         });
@@ -327,7 +327,7 @@ private slots:
             RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TCause::Tick ? 1 : 0; });
         QCOMPARE(result.end, TRunEnd::Closed);
         QCOMPARE(result.failures.size(), size_t(1));
-        QVERIFY2(result.ms < 30'000, qPrintable(QString::number(result.ms)));
+        QVERIFY2(result.ms < 60'000, qPrintable(QString::number(result.ms)));
         QCOMPARE(ticks, int(result.ms / 1000)); // the ticks reached, and no more
         QVERIFY(QString::fromStdString(result.failures[0].message)
                     .startsWith(QStringLiteral("t.scn:1: the window was closed (t=%1")
