@@ -62,15 +62,7 @@ std::int64_t TLiveSession::Now() const
 void TLiveSession::Open(const std::string& when)
 {
     origin_ = now_();
-    TimerTicks = 0;
-    InstallClock(clock_.get()); // the window's timer is created on it, and keeps it
-    try {
-        Application->CreateForm(Form1);
-    } catch (...) {
-        InstallClock(nullptr);
-        throw;
-    }
-    InstallClock(nullptr);
+    OpenWindowOn(*clock_);
     const std::int64_t opened = armedAt_ >= 0 ? armedAt_ : Now();
     const TBenchState state = WindowState(opened);
     Passed(TCause::Start, 0, state);

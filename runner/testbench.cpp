@@ -9,7 +9,6 @@
 
 #include "runner/windowstate.h"
 #include "vcl/application.h"
-#include "vcl/clock.h"
 #include "window/indicators.h"
 
 TTestBench::TTestBench(bool shown, double speed) : shown_(shown), speed_(speed) {}
@@ -37,15 +36,7 @@ void TTestBench::Open()
     // An error a handler raises would open a modal box that nobody answers: collect it instead.
     Application->OnException = [this](TObject*, const Exception& E) { errors_.push_back(E.Message()); };
     // Each scenario runs as if the program had just started, so the tick count starts again.
-    TimerTicks = 0;
-    InstallClock(&clock_); // the window's timer is created on it, and keeps it
-    try {
-        Application->CreateForm(Form1);
-    } catch (...) {
-        InstallClock(nullptr);
-        throw;
-    }
-    InstallClock(nullptr);
+    OpenWindowOn(clock_);
     Form1->WhenClosed = [this] { closed_ = true; };
     title_ = Form1->Caption();
     Observe(Form1->IR_Scroller->OnChange);
@@ -119,31 +110,28 @@ std::optional<std::int64_t> TTestBench::NextTick() const
 
 THalt TTestBench::AdvanceTo(std::int64_t ms)
 {
-    halt_ = THalt::None;
     startedAt_ = clock_.Now();
     startedAtReal_ = std::chrono::steady_clock::now();
     for (std::optional<std::int64_t> tick = clock_.NextTick(); tick && *tick <= ms; tick = clock_.NextTick()) {
-        if (ShouldHalt && ShouldHalt()) {
-            halt_ = THalt::Asked;
-        } else if (!Pace(*tick)) {
+        if (ShouldHalt && ShouldHalt())
+            return THalt::Asked;
+        if (!Pace(*tick)) {
             clock_.AdvanceTo(PacedNow(*tick - 1)); // where the window was closed, short of the tick
-            halt_ = THalt::Closed;
-        } else if (TimerTicks == std::numeric_limits<std::int32_t>::max()) {
-            halt_ = THalt::TickLimit; // one more tick would carry the count past its limit
+            return THalt::Closed;
         }
-        if (halt_ != THalt::None)
-            return halt_;
+        if (TimerTicks == std::numeric_limits<std::int32_t>::max())
+            return THalt::TickLimit; // one more tick would carry the count past its limit
         for (int ticks = clock_.AdvanceTo(*tick); ticks > 0; --ticks)
             Passed(TPassCause::Tick);
     }
     if (ShouldHalt && ShouldHalt())
-        return halt_ = THalt::Asked;
+        return THalt::Asked;
     if (!Pace(ms)) {
         clock_.AdvanceTo(PacedNow(ms)); // no tick is due before it: those were all delivered
-        return halt_ = THalt::Closed;
+        return THalt::Closed;
     }
     clock_.AdvanceTo(std::max(ms, clock_.Now()));
-    return halt_;
+    return THalt::None;
 }
 
 std::int64_t TTestBench::PacedNow(std::int64_t ms) const

@@ -56,7 +56,6 @@ public:
     // Lets virtual time pass to `ms`: every tick due by then arrives at its moment. Stops short
     // where it halts (asked, the window closed, the tick count at its limit), and says why.
     THalt AdvanceTo(std::int64_t ms);
-    THalt Halted() const { return halt_; }
 
     TBenchState State() const;
 
@@ -85,7 +84,6 @@ private:
     bool shown_;
     double speed_;
     bool closed_ = false;
-    THalt halt_ = THalt::None;
     std::string title_; // the window's own title
     // Shown: the moment virtual time last began to pass, in both times.
     std::int64_t startedAt_ = 0;

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "controller/inputs.h"
+#include "vcl/application.h"
+#include "vcl/clock.h"
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
 
@@ -21,6 +23,19 @@ int BehaviourPlace(const TActionBox* box)
 }
 
 } // namespace
+
+void OpenWindowOn(TClock& clock)
+{
+    TimerTicks = 0;
+    InstallClock(&clock); // the window's timer is created on it, and keeps it
+    try {
+        Application->CreateForm(Form1);
+    } catch (...) {
+        InstallClock(nullptr);
+        throw;
+    }
+    InstallClock(nullptr);
+}
 
 TBenchState WindowState(std::int64_t ms)
 {
