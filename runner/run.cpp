@@ -96,7 +96,7 @@ private:
             rules_.back().tally.line = step.line;
             rules_.back().tally.text = step.rule->text;
             rules_.back().tally.guarded = step.rule->Guarded();
-            CheckRule(rules_.back(), nullptr);
+            CheckRule(rules_.back(), nullptr, bench_.State());
             return true;
         }
         return true;
@@ -238,13 +238,15 @@ private:
     // Every rule reached so far, after a pass (or, with none, a press).
     void CheckRules(const TPass* pass)
     {
+        if (rules_.empty())
+            return;
+        const TBenchState state = pass ? pass->state : bench_.State();
         for (TActiveRule& active : rules_)
-            CheckRule(active, pass);
+            CheckRule(active, pass, state);
     }
 
-    void CheckRule(TActiveRule& active, const TPass* pass)
+    void CheckRule(TActiveRule& active, const TPass* pass, const TBenchState& state)
     {
-        const TBenchState state = pass ? pass->state : bench_.State();
         if (pass && active.rule->Guarded() && HoldAll(active.rule->when, state)) {
             if (active.tally.held++ == 0)
                 active.tally.firstHeld = *pass;
