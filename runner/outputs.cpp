@@ -103,12 +103,9 @@ TRunObserver& TOutputs::Begin(const std::string& path)
     current_ = std::make_unique<TScenarioFiles>(Stem(path));
     progress_.Begin(path);
     TObservers& observers = current_->observers;
-    if (!current_->stem.empty()) {
-        if (current_->trace.Open())
-            observers.Add(&current_->trace);
-        else
-            Problem(current_->trace.Problem());
-    }
+    // A trace that cannot be opened says so once, when it is committed.
+    if (!current_->stem.empty() && current_->trace.Open())
+        observers.Add(&current_->trace);
     if (!current_->stem.empty() || !plan_.report.empty())
         observers.Add(&current_->timeline);
     if (plan_.coverage && !plan_.explore) {
