@@ -161,8 +161,9 @@ std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, 
             const bool go = press < pressed.captions.size() && pressed.captions[press++] == 1;
             text += go ? "press go\n" : "press stop\n";
         } else if (step.kind == TStepKind::Replay) {
-            const std::string path = LogPathFrom(step, folder);
-            text += "replay " + (path.find_first_of(" \t#\"") == std::string::npos ? path : Quoted(path)) + "\n";
+            TStep replay = step; // the log named from where the file will stand
+            replay.text = LogPathFrom(step, folder);
+            text += StepText(replay) + "\n";
         } else {
             text += StepText(step) + "\n";
         }

@@ -450,6 +450,16 @@ std::string Quoted(std::string_view text)
     return quoted + "\"";
 }
 
+namespace {
+
+// A duration as a step writes it, in one word: "3s", "250ms".
+std::string DurationWord(std::int64_t ms)
+{
+    return ms % 1000 == 0 ? IntToStr(ms / 1000) + "s" : IntToStr(ms) + "ms";
+}
+
+} // namespace
+
 std::string StepText(const TStep& step)
 {
     switch (step.kind) {
@@ -466,12 +476,11 @@ std::string StepText(const TStep& step)
     case TStepKind::Type:
         return "type " + Quoted(step.text);
     case TStepKind::Wait:
-        return "wait " + (step.ms % 1000 == 0 ? IntToStr(step.ms / 1000) + "s" : IntToStr(step.ms) + "ms");
+        return "wait " + DurationWord(step.ms);
     case TStepKind::Expect:
         return "expect " + ConditionsText(step.conditions);
     case TStepKind::WaitUntil:
-        return "wait-until " + ConditionsText(step.conditions) + " within " +
-            (step.ms % 1000 == 0 ? IntToStr(step.ms / 1000) + "s" : IntToStr(step.ms) + "ms");
+        return "wait-until " + ConditionsText(step.conditions) + " within " + DurationWord(step.ms);
     case TStepKind::Replay:
         return "replay " + (step.text.find_first_of(" \t#\"") == std::string::npos ? step.text : Quoted(step.text));
     case TStepKind::Rule:
