@@ -38,7 +38,8 @@ gone=$(comm -23 "$root/before" "$root/after")
 [ -z "$gone" ] || fail "removed what was not ours: $gone"
 # What is left beyond the other program's files: only shared folders, which stay even when empty.
 for path in $(comm -13 "$root/before" "$root/after"); do
-    [ "$path" = "$root/after" ] && continue
+    # The lists themselves: `before` is made while find runs, so it may or may not list itself.
+    case $path in "$root/before" | "$root/after") continue ;; esac
     [ -d "$path" ] || fail "left behind: $path"
     case $path in */tavrelo-test) fail "left our folder behind: $path" ;; esac
 done
