@@ -72,7 +72,7 @@ QIcon ProgramIcon()
     QIcon icon;
     for (const TResourceFile& file : FindResource("MAINICON")) {
         QBuffer bytes;
-        bytes.setData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        bytes.setData(QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
         QImageReader reader(&bytes, "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
