@@ -104,7 +104,9 @@ for pair in "DisplayName=REG_SZ Tavrelo Test" "DisplayVersion=REG_SZ $version" \
         fail "$name is '$(value "$uninstall_key" "$name")', not '${pair#*=}'"
 done
 size=$(value "$uninstall_key" EstimatedSize)
-[ "${size%% *}" = REG_DWORD ] && [ $((${size#* })) -gt 100 ] || fail "EstimatedSize is '$size'"
+if [ "${size%% *}" != REG_DWORD ] || [ $((${size#* })) -le 100 ]; then
+    fail "EstimatedSize is '$size'"
+fi
 [ -z "$(value "$uninstall_key" AddedToPath)" ] || fail "AddedToPath set though not asked"
 [ "$(value "$environment_key" Path)" = "$path_before" ] || fail "the PATH changed though not asked"
 uninstall
