@@ -148,6 +148,8 @@ void CheckRunning(const TOptions& options)
             throw EUsage(std::string(name) + " is for --explore");
     if (options.explore && options.show)
         throw EUsage("--explore runs offscreen; it cannot --show");
+    if (options.explore && options.keepGoing)
+        throw EUsage("--keep-going is for plain runs: exploring already goes on past a broken rule");
 }
 
 const Option& FindOption(const std::string& argument, const std::string& name)

@@ -55,6 +55,8 @@ public:
             result_.end = TRunEnd::OutOfWork;
         result_.ms = bench_.State().ms;
         result_.work = work_;
+        result_.last = bench_.State();
+        result_.nextTick = bench_.NextTick();
         for (const TActiveRule& active : rules_)
             result_.rules.push_back(active.tally);
         if (options_.shown && options_.hold && result_.end == TRunEnd::Completed) {
@@ -241,9 +243,10 @@ private:
         const TBenchState now = bench_.State();
         if (state.empty())
             state = InputsText(now);
-        TFailure failure{line, now.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
-                         kind, made_,  what,
-                         state};
+        TFailure failure{
+            line, now.ms, PathText(scenario_.path) + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
+            kind, made_,  what,
+            state};
         if (observer_)
             observer_->Failure(failure);
         result_.failures.push_back(std::move(failure));

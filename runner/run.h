@@ -18,6 +18,7 @@
 // replayed row, and the window's opening; a run given a limit stops once it has done that much.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,9 +105,11 @@ struct TRunResult {
     int passes = 0;      // the opening pass included
     std::int64_t ms = 0; // virtual time at the end
     TRunEnd end = TRunEnd::Completed;
-    std::vector<TRuleTally> rules; // in the order their lines were reached
-    TReached reached;              // the values the keys held at the rules' checks
-    std::int64_t work = 0;         // steps, ticks and replayed rows, and the window's opening
+    std::vector<TRuleTally> rules;        // in the order their lines were reached
+    TReached reached;                     // the values the keys held at the rules' checks
+    std::int64_t work = 0;                // steps, ticks and replayed rows, and the window's opening
+    TBenchState last;                     // the state at the end
+    std::optional<std::int64_t> nextTick; // when the timer's next tick was due at the end
 };
 
 class TRunObserver {

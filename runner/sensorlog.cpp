@@ -198,7 +198,7 @@ TSensorLog LoadSensorLog(const std::string& path, const std::string& from, int l
     try {
         text = ReadTextFile(path, LogFileLimit);
     } catch (const Exception& e) {
-        throw ELoadError(from, line, "cannot read " + Shown(path, 200) + ": " + e.Message());
+        throw ELoadError(from, line, "cannot read " + PathText(path) + ": " + e.Message());
     }
     TSensorLog log;
     log.path = path;
