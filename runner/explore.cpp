@@ -49,10 +49,10 @@ std::string LogPathFrom(const TStep& step, const std::string& folder)
 {
     if (folder.empty() || !step.log)
         return step.text;
-    std::error_code error;
+    // From the folder's real path, as the system resolves ".." from where the file really stands.
     const std::filesystem::path relative =
-        std::filesystem::relative(RealPath(step.log->path), std::filesystem::absolute(folder, error), error);
-    return error || relative.empty() ? RealPath(step.log->path) : relative.string();
+        std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
+    return relative.empty() ? RealPath(step.log->path) : relative.string();
 }
 
 std::string Steps(long long count)

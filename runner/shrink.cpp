@@ -149,7 +149,8 @@ private:
     }
 
     // Runs of steps, from the largest power of two the walk holds down to single steps, from the
-    // end of the walk back.
+    // end of the walk back. A run that cannot go may keep its time: its waits become one wait in
+    // its place, and the rest of it goes.
     bool DeleteChunks()
     {
         bool deleted = false;
@@ -159,10 +160,7 @@ private:
         for (; size >= 1 && !Stopped(); size /= 2) {
             for (std::size_t end = walk_.size(); end > 0 && !Stopped();) {
                 const std::size_t begin = end > size ? end - size : 0;
-                std::vector<TStep> candidate = walk_;
-                candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(begin),
-                                candidate.begin() + static_cast<std::ptrdiff_t>(end));
-                if (Consider(std::move(candidate))) {
+                if (Consider(Without(begin, end, false)) || Consider(Without(begin, end, true))) {
                     deleted = true;
                     end = std::min(begin, walk_.size());
                 } else {
@@ -171,6 +169,24 @@ private:
             }
         }
         return deleted;
+    }
+
+    // The walk without steps begin to end; with `keepTime`, a wait as long as theirs in their place.
+    std::vector<TStep> Without(std::size_t begin, std::size_t end, bool keepTime) const
+    {
+        std::int64_t ms = 0;
+        for (std::size_t i = begin; i < end; ++i)
+            ms += IsWait(walk_[i]) ? walk_[i].ms : 0;
+        std::vector<TStep> candidate(walk_.begin(), walk_.begin() + static_cast<std::ptrdiff_t>(begin));
+        if (keepTime) {
+            if (ms == 0 || ms > longestWait)
+                return walk_; // tried already: nothing to keep, or too long for one wait
+            TStep& wait = candidate.emplace_back();
+            wait.kind = TStepKind::Wait;
+            wait.ms = ms;
+        }
+        candidate.insert(candidate.end(), walk_.begin() + static_cast<std::ptrdiff_t>(end), walk_.end());
+        return candidate;
     }
 
     // A press of the button and the next one, which together leave the timer as it was.

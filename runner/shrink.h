@@ -2,8 +2,9 @@
 // Shrinking a walk that breaks a rule to the smallest that still breaks it, in passes that are
 // repeated until none finds a smaller walk:
 //
-// - runs of steps deleted, from large to small: halves, quarters and so on down to single steps;
-//   and pairs of presses of the button that cancel out (a Stop with the Go after it);
+// - runs of steps deleted, from large to small: halves, quarters and so on down to single steps
+//   (a run whose time is needed leaves one wait as long as its waits); and pairs of presses of the
+//   button that cancel out (a Stop with the Go after it);
 // - waits merged: adjacent ones into one, then each into the next wait across the steps between;
 //   each wait shortened to the least that still breaks the rule, by bisection in whole ms;
 // - set values moved toward the values the inputs had when the window opened, typed text shortened

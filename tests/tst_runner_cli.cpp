@@ -402,6 +402,23 @@ private slots:
         QCOMPARE(again.err, finished.err);
     }
 
+    // A counterexample names a replayed log from where it stands, also when --out leads there
+    // through a symbolic link, so that it loads and fails on its own.
+    void aCounterexampleReplaysItsLogFromWhereItStands()
+    {
+        write("rep/log.csv", "t_s,ir\n0,50\n");
+        write("rep/r.scn", "replay log.csv\nnever ir=7\n");
+        QVERIFY(QDir(folder.path()).mkpath("deep/real/out"));
+        QVERIFY(QFile::link(folder.filePath("deep/real/out"), folder.filePath("linked")));
+        const TFinished finished = run({"--explore", "--seed", "1", "--out", "linked", "rep/r.scn"});
+        QCOMPARE(finished.status, 1);
+        const QString counterexample = ReadText(folder.filePath("linked/r.2.counterexample.scn"));
+        QVERIFY2(counterexample.contains("\nreplay ../../../rep/log.csv\n"), qPrintable(counterexample));
+        const TFinished alone = run({"linked/r.2.counterexample.scn"});
+        QCOMPARE(alone.status, 1);
+        QVERIFY2(alone.err.startsWith("linked/r.2.counterexample.scn:"), qPrintable(alone.err));
+    }
+
     // Every rule of a file: each broken one has its counterexample, in the order of their lines, in
     // every output.
     void exploringGoesOnPastABrokenRule()
