@@ -25,7 +25,7 @@
 
 // The work shrinking a counterexample may do: on the machine this was measured on, about ten
 // seconds.
-constexpr std::int64_t ShrinkBudget = 6'000'000;
+constexpr std::int64_t ShrinkBudget = 5'000'000;
 
 // What running a candidate walk came to.
 struct TTrial {
