@@ -166,7 +166,18 @@ std::vector<std::pair<std::string, std::string>> TOutputs::RunFiles() const
 
 TRunObserver& TOutputs::Begin(const std::string& path)
 {
-    current_ = std::make_unique<TScenarioFiles>(Stem(path));
+    return BeginAt(path, Stem(path));
+}
+
+TRunObserver& TOutputs::BeginCounterexample(const std::string& scenarioPath, int line)
+{
+    const std::string stem = CounterexampleStem(scenarioPath, line);
+    return BeginAt(stem.empty() ? scenarioPath : stem + ".scn", stem);
+}
+
+TRunObserver& TOutputs::BeginAt(const std::string& path, const std::string& stem)
+{
+    current_ = std::make_unique<TScenarioFiles>(stem);
     progress_.Begin(path);
     TObservers& observers = current_->observers;
     // A trace that cannot be opened says so once, when it is committed.

@@ -58,6 +58,8 @@ public:
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.
     TRunObserver& Begin(const std::string& path);
+    // The same for the counterexample to the rule on `line` of the scenario, written beside it.
+    TRunObserver& BeginCounterexample(const std::string& scenarioPath, int line);
     // Writes them under the title: the trace put in place, the timeline drawn. The PNG's path
     // when it was written; empty when it was not. The trace, and for the page the timeline, go
     // with the next outcome added.
@@ -93,6 +95,7 @@ public:
 private:
     std::string Stem(const std::string& path) const;
     std::string CounterexampleStem(const std::string& path, int line) const;
+    TRunObserver& BeginAt(const std::string& path, const std::string& stem);
     void WriteJUnitReport();
     void Problem(const std::string& problem);
 

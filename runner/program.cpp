@@ -235,6 +235,7 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
                       options.explore, options.report, arguments, suiteOptions.exploring.seed});
     std::vector<std::string> files;
+    files.reserve(loaded.size());
     for (const TLoaded& entry : loaded)
         files.push_back(entry.file);
     outputs.Place(files);

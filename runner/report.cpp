@@ -323,49 +323,8 @@ private:
         page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
         page_.Text(" " + outcome.name);
         page_.Close();
-        page_.Open("p", {{"class", "about"}});
-        page_.Element("code", outcome.file);
-        if (!run_.explore && outcome.passes > 0)
-            page_.Text(": " + Plural(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
-                       " s virtual, " + WallText(outcome.seconds) + " wall");
-        if (outcome.explored && outcome.walks > 0)
-            page_.Text(": " + Plural(outcome.walks, "walk", "walks") + ", " + Plural(outcome.steps, "step", "steps") +
-                       ", virtual time reached " + SecondsText(outcome.ms) + " s, " + WallText(outcome.seconds) +
-                       " wall");
-        page_.Close();
-        if (!outcome.notes.empty()) {
-            page_.Element("h3", "Never tested");
-            page_.Open("ul", {{"class", "notes"}});
-            for (const std::string& note : outcome.notes)
-                page_.Element("li", note);
-            page_.Close();
-        }
-
-        const std::vector<TProblem> problems = Problems(outcome);
-        std::set<int> marked;
-        if (outcome.status == TStatus::NotRun) {
-            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
-        } else if (outcome.status == TStatus::Skipped) {
-            page_.Element("p", "Skipped: " + outcome.error + ".");
-        } else if (!problems.empty()) {
-            page_.Element("h3", outcome.failures.empty() ? "Error" : "Failures");
-            page_.Open("ul", {{"class", "failures"}});
-            for (const TProblem& problem : problems) {
-                page_.Open("li");
-                if (problem.line > 0) {
-                    marked.insert(problem.line);
-                    page_.Open("a", {{"href", "#" + id + "-l" + std::to_string(problem.line)}});
-                    page_.Element("code", problem.where);
-                    page_.Close();
-                    page_.Text(": ");
-                }
-                page_.Text(problem.what);
-                if (!problem.state.empty())
-                    page_.Element("span", "State: " + problem.state, {{"class", "state"}});
-                page_.Close();
-            }
-            page_.Close();
-        }
+        About(outcome);
+        const std::set<int> marked = Failures(outcome, id);
         for (const TShownCounterexample& counterexample : outcome.counterexamples) {
             const std::string to = "to line " + std::to_string(counterexample.line);
             page_.Element("h3", "Counterexample " + to);
@@ -380,6 +339,63 @@ private:
         Files(outcome.trace, outcome.picture);
         Steps(outcome, id, marked);
         page_.Close();
+    }
+
+    // The file, what its run or its walks came to, and the rules its walks never tested.
+    void About(const TOutcome& outcome)
+    {
+        page_.Open("p", {{"class", "about"}});
+        page_.Element("code", outcome.file);
+        if (!run_.explore && outcome.passes > 0)
+            page_.Text(": " + Plural(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
+                       " s virtual, " + WallText(outcome.seconds) + " wall");
+        if (outcome.explored && outcome.walks > 0)
+            page_.Text(": " + Plural(outcome.walks, "walk", "walks") + ", " + Plural(outcome.steps, "step", "steps") +
+                       ", virtual time reached " + SecondsText(outcome.ms) + " s, " + WallText(outcome.seconds) +
+                       " wall");
+        page_.Close();
+        if (outcome.notes.empty())
+            return;
+        page_.Element("h3", "Never tested");
+        page_.Open("ul", {{"class", "notes"}});
+        for (const std::string& note : outcome.notes)
+            page_.Element("li", note);
+        page_.Close();
+    }
+
+    // Why the file failed, was not run or was skipped; the lines of its failures, to be marked.
+    std::set<int> Failures(const TOutcome& outcome, const std::string& id)
+    {
+        std::set<int> marked;
+        const std::vector<TProblem> problems = Problems(outcome);
+        if (outcome.status == TStatus::NotRun) {
+            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
+            return marked;
+        }
+        if (outcome.status == TStatus::Skipped) {
+            page_.Element("p", "Skipped: " + outcome.error + ".");
+            return marked;
+        }
+        if (problems.empty())
+            return marked;
+        page_.Element("h3", outcome.failures.empty() ? "Error" : "Failures");
+        page_.Open("ul", {{"class", "failures"}});
+        for (const TProblem& problem : problems) {
+            page_.Open("li");
+            if (problem.line > 0) {
+                marked.insert(problem.line);
+                page_.Open("a", {{"href", "#" + id + "-l" + std::to_string(problem.line)}});
+                page_.Element("code", problem.where);
+                page_.Close();
+                page_.Text(": ");
+            }
+            page_.Text(problem.what);
+            if (!problem.state.empty())
+                page_.Element("span", "State: " + problem.state, {{"class", "state"}});
+            page_.Close();
+        }
+        page_.Close();
+        return marked;
     }
 
     void Timeline(const std::string& svg, const std::string& heading, const std::string& idPrefix,

@@ -297,35 +297,44 @@ private:
     bool SimplifyTyping()
     {
         bool simpler = false;
-        for (std::size_t i = 0; i < walk_.size() && !Stopped(); ++i) {
-            if (walk_[i].kind != TStepKind::Type)
-                continue;
-            const std::string text = walk_[i].text;
-            if (IsNumber(text)) {
-                const auto write = [](TStep& step, std::int64_t value) { step.text = IntToStr(value); };
-                if (text != IntToStr(std::stoll(text)))
-                    simpler = Consider(Written(i, IntToStr(std::stoll(text)))) || simpler; // "007" as "7"
-                if (i < walk_.size() && IsNumber(walk_[i].text))
-                    simpler = Toward(i, std::stoll(walk_[i].text), opening_.battery, write) || simpler;
-                continue;
-            }
-            std::size_t size = 1;
-            while (size * 2 <= text.size())
-                size *= 2;
-            for (; size >= 1 && i < walk_.size() && !Stopped(); size /= 2)
-                for (std::size_t end = walk_[i].text.size(); end > 0 && i < walk_.size() && !Stopped();) {
-                    const std::size_t begin = end > size ? end - size : 0;
-                    std::string shorter = walk_[i].text;
-                    shorter.erase(begin, end - begin);
-                    if (Consider(Written(i, shorter))) {
-                        simpler = true;
-                        end = i < walk_.size() ? std::min(begin, walk_[i].text.size()) : 0;
-                    } else {
-                        end = begin;
-                    }
-                }
-        }
+        for (std::size_t i = 0; i < walk_.size() && !Stopped(); ++i)
+            if (walk_[i].kind == TStepKind::Type)
+                simpler = (IsNumber(walk_[i].text) ? SimplifyTypedNumber(i) : ShortenTyped(i)) || simpler;
         return simpler;
+    }
+
+    bool SimplifyTypedNumber(std::size_t i)
+    {
+        const std::string text = walk_[i].text;
+        const auto write = [](TStep& step, std::int64_t value) { step.text = IntToStr(value); };
+        bool simpler = false;
+        if (text != IntToStr(std::stoll(text)))
+            simpler = Consider(Written(i, IntToStr(std::stoll(text)))); // "007" as "7"
+        if (i < walk_.size() && IsNumber(walk_[i].text))
+            simpler = Toward(i, std::stoll(walk_[i].text), opening_.battery, write) || simpler;
+        return simpler;
+    }
+
+    bool ShortenTyped(std::size_t i)
+    {
+        bool shorter = false;
+        std::size_t size = 1;
+        while (size * 2 <= walk_[i].text.size())
+            size *= 2;
+        // A candidate that breaks sooner may cut the walk before step i.
+        for (; size >= 1 && i < walk_.size() && !Stopped(); size /= 2)
+            for (std::size_t end = walk_[i].text.size(); end > 0 && i < walk_.size() && !Stopped();) {
+                const std::size_t begin = end > size ? end - size : 0;
+                std::string text = walk_[i].text;
+                text.erase(begin, end - begin);
+                if (Consider(Written(i, text))) {
+                    shorter = true;
+                    end = i < walk_.size() ? std::min(begin, walk_[i].text.size()) : 0;
+                } else {
+                    end = begin;
+                }
+            }
+        return shorter;
     }
 
     std::vector<TStep> Written(std::size_t i, const std::string& text) const

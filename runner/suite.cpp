@@ -191,12 +191,14 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     if (explored.interrupted) {
         outcome.status = TOutcome::TStatus::Error;
         outcome.ranOut = true;
-        outcome.error = PathText(scenario.path) + ": interrupted at walk " + IntToStr(explored.walks);
+        const std::string where = explored.walks == 0
+            ? "before its first walk"
+            : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
+        outcome.error = PathText(scenario.path) + ": interrupted " + where;
         PrintError(outcome.error);
         stopped_ = "the run was interrupted";
         ++failed_;
-        return "FAIL " + name + " (interrupted at walk " + IntToStr(explored.walks) + " of " +
-            IntToStr(options_.exploring.walks) + ", seed " + seed + ")";
+        return "FAIL " + name + " (interrupted " + where + ", seed " + seed + ")";
     }
     outputs_.RemoveStale(scenario.path, broken);
     const std::string counts =
@@ -271,7 +273,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
               .string()
         : path;
     TFailure failure;
-    if (RunCounterexample(parsedAs, broken, shown, failure)) {
+    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {
         failure.message = rule + ": " + InTheCounterexample(failure.what) + " (" + failure.state + ")";
     } else {
         failure = {};
@@ -286,15 +288,15 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     outcome.counterexamples.push_back(std::move(shown));
 }
 
-bool TSuite::RunCounterexample(const std::string& path, const TBrokenRule& broken, TShownCounterexample& shown,
-                               TFailure& failure)
+bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
+                               TShownCounterexample& shown, TFailure& failure)
 {
     const std::string which = "the counterexample " + PathText(path) + " to line " + IntToStr(broken.line);
     TRunResult result;
     try {
         const TScenario counterexample = ParseScenario(shown.text, path);
         // Without --out it writes no files, and still draws its timeline for the page.
-        result = RunScenario(counterexample, {}, &outputs_.Begin(path));
+        result = RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenarioPath, broken.line));
         shown.picture = outputs_.End(counterexample.name);
         const TShownCounterexample ended = outputs_.TakeEnded();
         shown.trace = ended.trace;

@@ -58,8 +58,8 @@ private:
     void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
     // The counterexample run on its own, as it is written: its failure at the rule, and its trace
     // and timeline; false, said, when it does not load or does not fail so.
-    bool RunCounterexample(const std::string& path, const TBrokenRule& broken, TShownCounterexample& shown,
-                           TFailure& failure);
+    bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
+                           TShownCounterexample& shown, TFailure& failure);
     void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
     void NotLoaded(const TLoaded& entry);
     void NotRun(const TLoaded& entry);

@@ -146,7 +146,8 @@ TStep DrawWait(TRandom& random, const TWalkValues& values, const TTimerModel& ti
     const auto above = std::upper_bound(values.time.begin(), values.time.end(), timer.Ticks());
     if (above != values.time.end() && random.Chance(reachShare)) {
         const std::size_t choices = static_cast<std::size_t>(values.time.end() - above);
-        if (const std::optional<std::int64_t> ms = timer.WaitFor(random, *(above + random.Below(choices))))
+        const int ticks = *(above + static_cast<std::ptrdiff_t>(random.Below(choices)));
+        if (const std::optional<std::int64_t> ms = timer.WaitFor(random, ticks))
             return Wait(*ms);
     }
     return Wait(random.Chance(wholeSecondShare) ? 1000 * random.Between(1, longestWait / 1000)

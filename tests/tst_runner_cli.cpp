@@ -548,6 +548,14 @@ private slots:
         QCOMPARE(ReadText(folder.filePath("apart/b/x.csv")).count('\n'), 3);
         QVERIFY(QFile::exists(folder.filePath("apart/pass.csv")));
         QVERIFY(ReadText(folder.filePath("apart/run.xml")).contains("[[ATTACHMENT|apart/b/x.png]]"));
+
+        // Explored, each counterexample stands in its file's folder, with its trace and timeline.
+        write("ci/c/r.scn", "never ir=5\n");
+        write("ci/d/r.scn", "never bumper=on\n");
+        QCOMPARE(run({"--explore", "--seed", "1", "--out", "explored", "ci/c/r.scn", "ci/d/r.scn"}).status, 1);
+        for (const char* written : {"explored/c/r.1.counterexample.scn", "explored/c/r.1.counterexample.csv",
+                                    "explored/d/r.1.counterexample.png", "explored/d/r.1.found.scn"})
+            QVERIFY2(QFile::exists(folder.filePath(written)), written);
     }
 
     // Columns of a robot's log that are no inputs are ignored, and named once.
