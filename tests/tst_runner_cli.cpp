@@ -172,7 +172,7 @@ private slots:
             << QStringList{"--explore", "--keep-going", "props.scn"} << 2 << ""
             << "tavrelo-run: --keep-going is for plain runs: exploring already goes on past a broken rule";
         QTest::newRow("a report where nothing can be written")
-            << QStringList{"--junit", "/proc/x.xml", "pass.scn"} << 2 << ""
+            << QStringList{"--out", "unmade/o", "--junit", "/proc/x.xml", "pass.scn"} << 2 << ""
             << "tavrelo-run: cannot write /proc/x.xml: ";
         QTest::newRow("a page where nothing can be written")
             << QStringList{"--report", "/proc/self/x/y.html", "pass.scn"} << 2 << ""
@@ -207,6 +207,7 @@ private slots:
             QCOMPARE(finished.err, QString());
         else
             QVERIFY2(finished.err.startsWith(err), qPrintable(finished.err));
+        QVERIFY(!QFile::exists(folder.filePath("unmade"))); // a refused run leaves no folder it made
     }
 
     void theJUnitReportHoldsEveryScenario()
