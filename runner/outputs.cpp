@@ -65,6 +65,8 @@ TOutputs::~TOutputs() = default;
 void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
 {
     namespace fs = std::filesystem;
+    if (plan_.out.empty())
+        return; // no files, no folders
     std::map<std::string, std::vector<std::string>> byStem;
     for (const std::string& path : scenarioPaths) {
         std::vector<std::string>& same = byStem[StemOf(path)];

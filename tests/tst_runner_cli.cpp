@@ -549,6 +549,8 @@ private slots:
         QCOMPARE(ReadText(folder.filePath("apart/b/x.csv")).count('\n'), 3);
         QVERIFY(QFile::exists(folder.filePath("apart/pass.csv")));
         QVERIFY(ReadText(folder.filePath("apart/run.xml")).contains("[[ATTACHMENT|apart/b/x.png]]"));
+        QCOMPARE(run({"ci/a/x.scn", "ci/b/x.scn"}).status, 0);
+        QVERIFY(!QFile::exists(folder.filePath("a"))); // without --out, no folder at all
 
         // Explored, each counterexample stands in its file's folder, with its trace and timeline.
         write("ci/c/r.scn", "never ir=5\n");
