@@ -2,8 +2,8 @@
 # make run    build, then start the test bench
 # make test   build, then run every test (no display needed)
 # make scenarios  build, then run examples/*.scn with tavrelo-run (traces, timelines, a JUnit
-#             report and report.html with coverage in build/scenarios/) and explore
-#             examples/rules.scn with a fixed seed
+#             report and report.html with coverage in build/scenarios/) and explore them
+#             with a fixed seed (the files without a rule are skipped)
 # make check  every test again, built with ASan and UBSan, in build-check/
 # make fuzz   libFuzzer over the description parser and reader for FUZZ_SECONDS, in build-fuzz/
 # make lint   clang-tidy with .clang-tidy over vcl/, controller/, window/ and runner/
@@ -74,7 +74,7 @@ scenarios: build
 	$(BUILD)/runner/tavrelo-run --out $(BUILD)/scenarios --junit $(BUILD)/scenarios/junit.xml \
 		--coverage --report $(BUILD)/scenarios/report.html examples/*.scn
 	$(BUILD)/runner/tavrelo-run --explore --walks 300 --seed 2026 --out $(BUILD)/scenarios/explored \
-		--junit $(BUILD)/scenarios/explored.xml examples/rules.scn
+		--junit $(BUILD)/scenarios/explored.xml examples/*.scn
 
 $(CHECK)/options: FORCE
 	$(call remember,$(CHECK),$(CHECK_OPTIONS))
