@@ -1,0 +1,40 @@
+#pragma once
+// Polygons filled anti-aliased under the nonzero rule: each pixel row is sampled on 16 lines,
+// and on each line the covered spans are measured to 1/256 of a pixel, in whole numbers.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "runner/draw/drawing.h"
+#include "runner/draw/raster.h"
+
+namespace draw {
+
+class TFiller {
+public:
+    // Polygons in the image's pixels, closed by a line back to their first point.
+    void Add(const std::vector<TPoint>& polygon);
+    // Paints what was added in the colour, blended by its alpha and the coverage, and forgets it.
+    void Fill(TImage& image, TColor colour);
+
+private:
+    struct TEdge {
+        double x0; // at the top
+        double y0;
+        double y1; // below y0
+        double slope;
+        int winding;
+    };
+
+    void Span(std::int32_t from, std::int32_t to);
+    void Blend(TImage& image, int row, TColor colour);
+
+    std::vector<TEdge> edges_;
+    std::vector<std::size_t> active_;
+    std::vector<std::pair<std::int32_t, int>> crossings_; // x in 1/256 pixel, winding
+    std::vector<std::int32_t> cells_;                     // coverage changes along the row
+    int touchedLeft_ = 0;
+    int touchedRight_ = -1;
+};
+
+} // namespace draw
