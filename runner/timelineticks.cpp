@@ -12,12 +12,13 @@ using namespace timeline;
 namespace {
 
 constexpr draw::TColor timeInk = draw::TColor::Rgb(0x404040);
-// The step line from the lowest value to the highest, over the row's upper half; the marks and
-// the values below it.
-constexpr double lineLow = ticksRow.top + 17;
+// The step line from the lowest value to the highest in the row's upper part, the values under
+// it, and the ticks' marks short along the foot, so that ticks too many to tell apart make a thin
+// strip the values stay readable over.
+constexpr double lineLow = ticksRow.top + 14;
 constexpr double lineHigh = ticksRow.top + 4;
-constexpr double marksTop = ticksRow.top + 20;
-constexpr double valuesBaseline = ticksRow.top + 28;
+constexpr double valuesBaseline = ticksRow.top + 23;
+constexpr double marksTop = ticksRow.top + 25;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
+#include "runner/draw/deflate.h"
 #include "runner/draw/drawing.h"
 #include "runner/draw/number.h"
 #include "runner/draw/png.h"
@@ -330,6 +331,45 @@ TEST_CASE("what cannot be drawn is left out, and nothing else")
     CHECK(image.At(9, 9) == red);
     CHECK(wellformed::Problem(SvgText(drawing)) == "");
     CHECK(Rasterise(TDrawing(nan, -5), 2).rgb.empty());
+}
+
+TEST_CASE("the compressed stream gives back every byte")
+{
+    std::mt19937 random(7);
+    std::string noise(100'000, ' ');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string far = noise.substr(0, 300) + std::string(40'000, 'x') + noise.substr(0, 300); // beyond the window
+    const std::string inputs[] = {"",
+                                  "a",
+                                  "ab",
+                                  "abc",
+                                  std::string(100'000, '\0'),
+                                  noise,
+                                  far,
+                                  "line 7: ir=89 bumper=off battery=96 time=3; Collision Avoid, Left, line 7: ir=90"};
+    for (const std::string& input : inputs) {
+        CAPTURE(input.size());
+        const std::vector<unsigned char> stream =
+            ZlibCompress(reinterpret_cast<const unsigned char*>(input.data()), input.size());
+        int size = -1;
+        char* back = stbi_zlib_decode_malloc(reinterpret_cast<const char*>(stream.data()), int(stream.size()), &size);
+        REQUIRE(back);
+        CHECK(std::string(back, std::size_t(size)) == input);
+        STBI_FREE(back);
+        // The stream ends with the Adler-32 of the input.
+        std::uint32_t a = 1;
+        std::uint32_t b = 0;
+        for (char c : input) {
+            a = (a + static_cast<unsigned char>(c)) % 65521;
+            b = (b + a) % 65521;
+        }
+        const std::size_t n = stream.size();
+        CHECK(((std::uint32_t(stream[n - 4]) << 24) | (stream[n - 3] << 16) | (stream[n - 2] << 8) | stream[n - 1]) ==
+              ((b << 16) | a));
+    }
+    CHECK(ZlibCompress(reinterpret_cast<const unsigned char*>(std::string(100'000, '\0').data()), 100'000).size() <
+          1000);
 }
 
 TEST_CASE("the PNG holds the image's pixels")

@@ -36,7 +36,7 @@ void TFiller::Add(const std::vector<TPoint>& polygon)
 
 // Adds the span's coverage, one sample line of it, to the row's cells: each cell holds how much
 // the coverage changes from the pixel before, so that a span costs four additions however long.
-void TFiller::Span(std::int32_t from, std::int32_t to)
+void TFiller::Span(std::int32_t from, std::int32_t to, int weight)
 {
     if (to <= from)
         return;
@@ -44,10 +44,10 @@ void TFiller::Span(std::int32_t from, std::int32_t to)
     const std::int32_t fa = from & 255;
     const std::int32_t b = to >> 8;
     const std::int32_t fb = to & 255;
-    cells_[std::size_t(a)] += 256 - fa;
-    cells_[std::size_t(a) + 1] += fa;
-    cells_[std::size_t(b)] -= 256 - fb;
-    cells_[std::size_t(b) + 1] -= fb;
+    cells_[std::size_t(a)] += (256 - fa) * weight;
+    cells_[std::size_t(a) + 1] += fa * weight;
+    cells_[std::size_t(b)] -= (256 - fb) * weight;
+    cells_[std::size_t(b) + 1] -= fb * weight;
     touchedLeft_ = std::min(touchedLeft_, a);
     touchedRight_ = std::max(touchedRight_, b + 1);
 }
@@ -76,6 +76,39 @@ void TFiller::Blend(TImage& image, int row, TColor colour)
     touchedRight_ = -1;
 }
 
+bool TFiller::Uniform(int row, std::size_t next) const
+{
+    if (next < edges_.size() && edges_[next].y0 < row + 1)
+        return false;
+    return std::all_of(active_.begin(), active_.end(), [&](std::size_t e) {
+        return edges_[e].slope == 0 && edges_[e].y0 <= row && edges_[e].y1 >= row + 1;
+    });
+}
+
+void TFiller::Line(double y, int weight, std::int64_t widest)
+{
+    crossings_.clear();
+    for (std::size_t e : active_) {
+        const TEdge& edge = edges_[e];
+        const double x = edge.x0 + (y - edge.y0) * edge.slope;
+        const std::int64_t at = std::int64_t(std::floor(x * 256 + 0.5));
+        crossings_.emplace_back(std::int32_t(std::clamp<std::int64_t>(at, 0, widest)), edge.winding);
+    }
+    // Few, and mostly in order already.
+    for (std::size_t i = 1; i < crossings_.size(); ++i)
+        for (std::size_t k = i; k > 0 && crossings_[k] < crossings_[k - 1]; --k)
+            std::swap(crossings_[k], crossings_[k - 1]);
+    int winding = 0;
+    std::int32_t from = 0;
+    for (const auto& [x, turn] : crossings_) {
+        if (winding == 0)
+            from = x;
+        winding += turn;
+        if (winding == 0)
+            Span(from, x, weight);
+    }
+}
+
 void TFiller::Fill(TImage& image, TColor colour)
 {
     if (edges_.empty() || colour.a == 0 || image.width <= 0 || image.height <= 0) {
@@ -100,23 +133,11 @@ void TFiller::Fill(TImage& image, TColor colour)
             while (next < edges_.size() && edges_[next].y0 <= y)
                 active_.push_back(next++);
             std::erase_if(active_, [&](std::size_t e) { return edges_[e].y1 <= y; });
-            crossings_.clear();
-            for (std::size_t e : active_) {
-                const TEdge& edge = edges_[e];
-                const double x = edge.x0 + (y - edge.y0) * edge.slope;
-                const std::int64_t at = std::int64_t(std::floor(x * 256 + 0.5));
-                crossings_.emplace_back(std::int32_t(std::clamp<std::int64_t>(at, 0, widest)), edge.winding);
+            if (line == 0 && Uniform(row, next)) {
+                Line(y, samples, widest); // the row's lines all alike: one for all
+                break;
             }
-            std::sort(crossings_.begin(), crossings_.end());
-            int winding = 0;
-            std::int32_t from = 0;
-            for (const auto& [x, turn] : crossings_) {
-                if (winding == 0)
-                    from = x;
-                winding += turn;
-                if (winding == 0)
-                    Span(from, x);
-            }
+            Line(y, 1, widest);
         }
         if (touchedRight_ >= 0)
             Blend(image, row, colour);

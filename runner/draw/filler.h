@@ -26,7 +26,12 @@ private:
         int winding;
     };
 
-    void Span(std::int32_t from, std::int32_t to);
+    // Whether every sample line of the row would cross the same edges at the same places: all the
+    // edges there upright and reaching over the whole row.
+    bool Uniform(int row, std::size_t next) const;
+    // The spans of the active edges on the line at y, `weight` sample lines' worth.
+    void Line(double y, int weight, std::int64_t widest);
+    void Span(std::int32_t from, std::int32_t to, int weight);
     void Blend(TImage& image, int row, TColor colour);
 
     std::vector<TEdge> edges_;
