@@ -3,6 +3,7 @@
 // can be compared. Usage: draw_sample DIR
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "runner/draw/png.h"
 #include "runner/draw/svg.h"
@@ -13,8 +14,8 @@ namespace {
 
 TDrawing Sample()
 {
-    TDrawing drawing(320, 120);
-    drawing.FillRect({0, 0, 320, 120}, TColor::Rgb(0xffffff));
+    TDrawing drawing(640, 240);
+    drawing.FillRect({0, 0, 640, 240}, TColor::Rgb(0xffffff));
     drawing.FillRect({10.25, 10.5, 80.3, 20.7}, TColor::Rgb(0xa6d96a));
     drawing.FillRect({50, 20, 60, 30}, TColor::Argb(0xa0fdeedd));
     TPath marks;
@@ -34,6 +35,17 @@ TDrawing Sample()
     drawing.Text({120, 52}, Elided("Stop and Go hold and resume the time", bold, 150), bold, TColor::Rgb(0x202020));
     drawing.Text(TRect{200, 80, 110, 20}, TAlign::Right, TVAlign::Middle, "3603.5 s \xc3\xa9t\xc3\xa9 \xe2\x80\x94 <&>",
                  TFont{BuiltInFamily, 11, false}, TColor::Rgb(0x707070));
+    // A busy part: a step line of many segments at fractional places, and labels of every size
+    // the timeline writes, at places between pixels.
+    std::vector<TPoint> steps{{10, 200}};
+    for (int i = 1; i < 300; ++i)
+        steps.push_back({10 + i * 2.03, i % 2 ? steps.back().y : 130 + (i * 37 % 100) * 0.97});
+    drawing.Polyline(steps, TStroke{TColor::Rgb(0x08519c), 1.5});
+    for (int i = 0; i < 48; ++i) {
+        const TFont font{BuiltInFamily, double(10 + i % 4 + (i % 7 == 0 ? 6 : 0)), i % 3 == 0};
+        drawing.Text({330 + (i % 6) * 51.37, 130 + (i / 6) * 13.3}, "line " + std::to_string(i * 7), font,
+                     TColor::Rgb(i % 2 ? 0x4d8a63 : 0xd7191c));
+    }
     return drawing;
 }
 
