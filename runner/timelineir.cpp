@@ -1,6 +1,8 @@
 #include "runner/timelineir.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "runner/draw/font.h"
 #include "runner/timelineaxis.h"
@@ -45,23 +47,76 @@ std::vector<int> TIrAxis::Levels() const
     return levels;
 }
 
+namespace {
+
+// Half a device pixel at the PNG's scale: a point of the line closer than this to the straight
+// line between its neighbours kept adds nothing one can see.
+constexpr double unseen = 0.25;
+
+// The points of the line without those that lie within `unseen` of the line between the points
+// kept around them (Ramer, Douglas and Peucker): a value that rises by a hundredth of a pixel a
+// column, as the time input does over a day, is one slanted line, not two thousand points.
+std::vector<draw::TPoint> Simplified(const std::vector<draw::TPoint>& points)
+{
+    if (points.size() < 3)
+        return points;
+    std::vector<bool> kept(points.size(), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const draw::TPoint a = points[first];
+        const draw::TPoint b = points[last];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        double farthest = 0;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double distance = length > 0 ? std::abs(dy * (points[i].x - a.x) - dx * (points[i].y - a.y)) / length
+                                               : std::hypot(points[i].x - a.x, points[i].y - a.y);
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest <= unseen)
+            continue;
+        kept[at] = true;
+        spans.emplace_back(first, at);
+        spans.emplace_back(at, last);
+    }
+    std::vector<draw::TPoint> simplified;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (kept[i])
+            simplified.push_back(points[i]);
+    return simplified;
+}
+
+} // namespace
+
 draw::TPath StepLine(const std::vector<TColumnRange>& columns, const std::function<double(int)>& y, int right)
 {
     draw::TPath line;
     if (columns.empty())
         return line;
-    const auto to = [&line](double x, double y) {
-        if (!(line.Current() == draw::TPoint{x, y}))
-            line.LineTo({x, y});
+    std::vector<draw::TPoint> points{{double(columns.front().x), y(columns.front().last)}};
+    const auto to = [&points](double x, double y) {
+        if (!(points.back() == draw::TPoint{x, y}))
+            points.push_back({x, y});
     };
-    line.MoveTo({double(columns.front().x), y(columns.front().last)});
     for (const TColumnRange& column : columns) {
-        to(column.x, line.Current().y);
+        to(column.x, points.back().y);
         to(column.x, y(column.low));
         to(column.x, y(column.high));
         to(column.x, y(column.last));
     }
     to(right, y(columns.back().last));
+    const std::vector<draw::TPoint> simplified = Simplified(points);
+    line.MoveTo(simplified.front());
+    for (std::size_t i = 1; i < simplified.size(); ++i)
+        line.LineTo(simplified[i]);
     return line;
 }
 

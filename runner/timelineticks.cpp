@@ -1,6 +1,7 @@
 #include "runner/timelineticks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "runner/draw/font.h"
 #include "runner/timelinecolumns.h"
@@ -39,12 +40,18 @@ void DrawTicks(draw::TDrawing& drawing, const TTimelineRecord& record, const TTi
                                  : lineLow - (lineLow - lineHigh) * (value - lowest) / double(highest - lowest);
     };
 
+    // A mark a pixel wide on each column with a tick; marks side by side as one strip.
     draw::TPath marks;
-    for (const TColumnRange& column : ColumnRanges(record.ticks, scale)) {
-        marks.MoveTo({column.x + 0.0, marksTop});
-        marks.LineTo({column.x + 0.0, double(ticksRow.Bottom())});
+    const std::vector<TColumnRange> columns = ColumnRanges(record.ticks, scale);
+    for (std::size_t i = 0; i < columns.size();) {
+        std::size_t end = i + 1;
+        while (end < columns.size() && columns[end].x == columns[end - 1].x + 1)
+            ++end;
+        marks.Rect({columns[i].x - 0.5, marksTop, double(columns[end - 1].x - columns[i].x + 1),
+                    ticksRow.Bottom() - marksTop});
+        i = end;
     }
-    drawing.Stroke(std::move(marks), draw::TStroke(faintInk, 1));
+    drawing.Fill(std::move(marks), faintInk);
     drawing.Stroke(StepLine(ColumnRanges(record.time, scale), y, plotRight), draw::TStroke(timeInk, 1.5));
 
     // Each value from where it starts, as many as fit side by side.

@@ -94,10 +94,14 @@ void TFiller::Line(double y, int weight, std::int64_t widest)
         const std::int64_t at = std::int64_t(std::floor(x * 256 + 0.5));
         crossings_.emplace_back(std::int32_t(std::clamp<std::int64_t>(at, 0, widest)), edge.winding);
     }
-    // Few, and mostly in order already.
-    for (std::size_t i = 1; i < crossings_.size(); ++i)
-        for (std::size_t k = i; k > 0 && crossings_[k] < crossings_[k - 1]; --k)
-            std::swap(crossings_[k], crossings_[k - 1]);
+    // Mostly few, and mostly in order already: the edges come sorted from left to right.
+    if (crossings_.size() > 16) {
+        std::sort(crossings_.begin(), crossings_.end());
+    } else {
+        for (std::size_t i = 1; i < crossings_.size(); ++i)
+            for (std::size_t k = i; k > 0 && crossings_[k] < crossings_[k - 1]; --k)
+                std::swap(crossings_[k], crossings_[k - 1]);
+    }
     int winding = 0;
     std::int32_t from = 0;
     for (const auto& [x, turn] : crossings_) {
@@ -115,7 +119,8 @@ void TFiller::Fill(TImage& image, TColor colour)
         edges_.clear();
         return;
     }
-    std::sort(edges_.begin(), edges_.end(), [](const TEdge& a, const TEdge& b) { return a.y0 < b.y0; });
+    std::sort(edges_.begin(), edges_.end(),
+              [](const TEdge& a, const TEdge& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; });
     double lowest = edges_.front().y1;
     for (const TEdge& edge : edges_)
         lowest = std::max(lowest, edge.y1);
