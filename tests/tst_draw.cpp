@@ -339,14 +339,14 @@ TEST_CASE("the compressed stream gives back every byte")
     std::string noise(100'000, ' ');
     for (char& c : noise)
         c = static_cast<char>(random());
-    std::string far = noise.substr(0, 300) + std::string(40'000, 'x') + noise.substr(0, 300); // beyond the window
+    std::string distant = noise.substr(0, 300) + std::string(40'000, 'x') + noise.substr(0, 300); // beyond the window
     const std::string inputs[] = {"",
                                   "a",
                                   "ab",
                                   "abc",
                                   std::string(100'000, '\0'),
                                   noise,
-                                  far,
+                                  distant,
                                   "line 7: ir=89 bumper=off battery=96 time=3; Collision Avoid, Left, line 7: ir=90"};
     for (const std::string& input : inputs) {
         CAPTURE(input.size());
