@@ -114,8 +114,7 @@ void DrawTimeAxis(draw::TDrawing& drawing, const TTimeScale& scale, int top)
         if (!times.Free(x - width / 2, x + width / 2))
             return;
         times.Take(x - width / 2, x + width / 2);
-        drawing.Text({x - width / 2 - 100, top + 6.0, width + 200, 16}, draw::TAlign::Centre, draw::TVAlign::Top, text,
-                     font, ink);
+        drawing.Text({x - width / 2, top + 6.0, width, 16}, draw::TAlign::Centre, draw::TVAlign::Top, text, font, ink);
     };
 
     // The opened moments first: their times and slots are what the reader looks for there. A

@@ -114,19 +114,22 @@ std::string PassTitle(const TTimelineRecord& record, TPlace at, const TTimelineC
 void DrawTitles(draw::TDrawing& drawing, const TTimelineRecord& record, const TTimeScale& scale)
 {
     const std::vector<TArea> areas = Areas(record, scale);
+    std::vector<std::string> titles;
+    titles.reserve(areas.size());
+    for (const TArea& area : areas)
+        titles.push_back(PassTitle(record, area.at, area.cause, area.merged));
     for (std::size_t i = 0; i < areas.size();) {
-        const std::string title = PassTitle(record, areas[i].at, areas[i].cause, areas[i].merged);
         std::size_t next = i + 1;
-        while (next < areas.size() && PassTitle(record, areas[next].at, areas[next].cause, areas[next].merged) == title)
+        while (next < areas.size() && titles[next] == titles[i])
             ++next; // the same pass seen on after its slot: one area
         const double left = areas[i].x;
         const double right = next < areas.size() ? areas[next].x : plotRight;
+        if (right > left) {
+            drawing.BeginGroup(titles[i]);
+            drawing.FillRect({left, double(irTop), right - left, double(axisBottom - irTop)},
+                             draw::TColor::Argb(0x00ffffff));
+            drawing.EndGroup();
+        }
         i = next;
-        if (right <= left)
-            continue;
-        drawing.BeginGroup(title);
-        drawing.FillRect({left, double(irTop), right - left, double(axisBottom - irTop)},
-                         draw::TColor::Argb(0x00ffffff));
-        drawing.EndGroup();
     }
 }

@@ -97,15 +97,13 @@ struct TSvgContent {
     }
 };
 
-TSvgContent ReadSvg(const QString& path)
+// The SVG text a timeline gives for a page.
+TSvgContent ReadSvgText(const std::string& text)
 {
     static const QStringList shapeNames{"path",   "rect",    "polyline", "polygon", "line",
                                         "circle", "ellipse", "image",    "text"};
     TSvgContent content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return content;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
     QStringList groups; // the titles of the groups open, empty for one without
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
@@ -137,6 +135,14 @@ TSvgContent ReadSvg(const QString& path)
     }
     content.read = !xml.hasError();
     return content;
+}
+
+TSvgContent ReadSvg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadSvgText(file.readAll().toStdString());
 }
 
 // The middle of a text as the picture wrote it, in the face the picture writes in.
@@ -480,10 +486,7 @@ private slots:
             timeline.Add({0, line, line % 2 ? 89 : 95, false, 96, line % 2 ? CollisionAvoid : Wander,
                           line % 2 ? Left : Forward});
         timeline.End(5000);
-        const QString path = Path("crowded.svg");
-        QCOMPARE(timeline.Write(path.toStdString(), Path("crowded.png").toStdString(), "Crowded"),
-                 std::vector<std::string>());
-        const TSvgContent svg = ReadSvg(path);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Crowded"));
         QVERIFY(svg.read && !svg.areas.isEmpty());
         const TSvgText* bumper = svg.Find("Bumper");
         QVERIFY(bumper);
@@ -518,10 +521,7 @@ private slots:
         timeline.MarkCheck(2045, 40, false);
         timeline.MarkFailure(2045, 40);
         timeline.End(10'000);
-        const QString path = Path("marks.svg");
-        QCOMPARE(timeline.Write(path.toStdString(), Path("marks.png").toStdString(), "Marks"),
-                 std::vector<std::string>());
-        const TSvgContent svg = ReadSvg(path);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Marks"));
         QVERIFY(svg.read);
         QSet<int> named;
         QSet<int> red;
@@ -563,10 +563,7 @@ private slots:
         TTimeline timeline(behaviours, motors, irScale);
         timeline.Add({0, 0, 100, false, 96, Wander, Forward});
         timeline.End(seconds * 1000LL);
-        const QString path = Path("axis.svg");
-        QCOMPARE(timeline.Write(path.toStdString(), Path("axis.png").toStdString(), "Axis"),
-                 std::vector<std::string>());
-        const TSvgContent svg = ReadSvg(path);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Axis"));
         QVERIFY(svg.read);
         const QStringList axis = svg.Row("Time");
         QVERIFY2(axis.contains(label) && !axis.contains(notLabel), qPrintable(axis.join(" | ")));

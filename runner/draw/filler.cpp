@@ -92,24 +92,22 @@ void TFiller::Line(double y, int weight, std::int64_t widest)
         const TEdge& edge = edges_[e];
         const double x = edge.x0 + (y - edge.y0) * edge.slope;
         const std::int64_t at = std::int64_t(std::floor(x * 256 + 0.5));
-        crossings_.emplace_back(std::int32_t(std::clamp<std::int64_t>(at, 0, widest)), edge.winding);
+        crossings_.push_back({std::int32_t(std::clamp<std::int64_t>(at, 0, widest)), edge.winding, e});
     }
-    // Mostly few, and mostly in order already: the edges come sorted from left to right.
-    if (crossings_.size() > 16) {
-        std::sort(crossings_.begin(), crossings_.end());
-    } else {
-        for (std::size_t i = 1; i < crossings_.size(); ++i)
-            for (std::size_t k = i; k > 0 && crossings_[k] < crossings_[k - 1]; --k)
-                std::swap(crossings_[k], crossings_[k - 1]);
-    }
+    // The edges come in the order they crossed the line before, so they are nearly in order
+    // already: sorted by insertion, in about one pass. Edges cross each other seldom in a picture.
+    for (std::size_t i = 1; i < crossings_.size(); ++i)
+        for (std::size_t k = i; k > 0 && crossings_[k].x < crossings_[k - 1].x; --k)
+            std::swap(crossings_[k], crossings_[k - 1]);
     int winding = 0;
     std::int32_t from = 0;
-    for (const auto& [x, turn] : crossings_) {
+    for (std::size_t i = 0; i < crossings_.size(); ++i) {
+        active_[i] = crossings_[i].edge;
         if (winding == 0)
-            from = x;
-        winding += turn;
+            from = crossings_[i].x;
+        winding += crossings_[i].winding;
         if (winding == 0)
-            Span(from, x, weight);
+            Span(from, crossings_[i].x, weight);
     }
 }
 

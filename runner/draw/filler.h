@@ -2,7 +2,6 @@
 // Polygons filled anti-aliased under the nonzero rule: each pixel row is sampled on 16 lines,
 // and on each line the covered spans are measured to 1/256 of a pixel, in whole numbers.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "runner/draw/drawing.h"
@@ -35,9 +34,15 @@ private:
     void Blend(TImage& image, int row, TColor colour);
 
     std::vector<TEdge> edges_;
-    std::vector<std::size_t> active_;
-    std::vector<std::pair<std::int32_t, int>> crossings_; // x in 1/256 pixel, winding
-    std::vector<std::int32_t> cells_;                     // coverage changes along the row
+    struct TCrossing {
+        std::int32_t x; // in 1/256 pixel
+        int winding;
+        std::size_t edge;
+    };
+
+    std::vector<std::size_t> active_; // kept in the order they last crossed, left to right
+    std::vector<TCrossing> crossings_;
+    std::vector<std::int32_t> cells_; // coverage changes along the row
     int touchedLeft_ = 0;
     int touchedRight_ = -1;
 };
