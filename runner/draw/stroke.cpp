@@ -39,59 +39,89 @@ namespace {
         return points;
     }
 
-    // The lengths the dashes draw, as open pieces of the line.
-    std::vector<TPiece> Dashed(const std::vector<TPoint>& points, bool closed, const std::vector<double>& dashes)
+    double Length(const std::vector<TPoint>& points, bool closed)
+    {
+        double length = 0;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            length += Distance(points[i - 1], points[i]);
+        return closed ? length + Distance(points.back(), points.front()) : length;
+    }
+
+    // Whether the pattern cuts the line in pieces: lengths finite and not negative, not all of them
+    // zero, and not so short against the line that the pieces would be countless.
+    bool Cuts(const std::vector<double>& dashes, double length)
     {
         double period = 0;
         for (double dash : dashes) {
             if (!(dash >= 0) || !std::isfinite(dash))
-                return {{points, closed}};
+                return false;
             period += dash;
         }
-        double length = 0;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            length += Distance(points[i - 1], points[i]);
-        if (closed)
-            length += Distance(points.back(), points.front());
-        if (dashes.empty() || period <= 0 || length / period > mostDashes)
-            return {{points, closed}};
+        return !dashes.empty() && period > 0 && length / period <= mostDashes;
+    }
 
-        std::vector<TPoint> line = points;
-        if (closed)
-            line.push_back(points.front());
-        std::vector<TPiece> pieces;
-        std::vector<TPoint> piece;
-        std::size_t dash = 0;
-        double left = dashes[0];
-        bool on = true;
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            const TPoint a = line[i - 1];
-            const TPoint b = line[i];
-            const double segment = Distance(a, b);
+    // Walks the dashes along the line, segment by segment, a piece for each length drawn.
+    class TDasher {
+    public:
+        explicit TDasher(const std::vector<double>& dashes) : dashes_(dashes), left_(dashes.front()) {}
+
+        void Segment(TPoint a, TPoint b)
+        {
+            const double length = Distance(a, b);
             double at = 0;
-            if (on && piece.empty())
-                piece.push_back(a);
-            while (at < segment) {
-                const double step = std::min(left, segment - at);
-                at = step == segment - at ? segment : at + step;
-                left -= step;
-                if (on)
-                    piece.push_back(Along(a, b, at / segment));
-                if (left > 0)
-                    continue;
-                if (on && piece.size() > 1)
-                    pieces.push_back({piece, false});
-                piece.clear();
-                on = !on;
-                dash = (dash + 1) % dashes.size();
-                left = dashes[dash];
-                if (on)
-                    piece.push_back(Along(a, b, at / segment));
+            if (on_ && piece_.empty())
+                piece_.push_back(a);
+            while (at < length) {
+                const double step = std::min(left_, length - at);
+                at = step == length - at ? length : at + step;
+                left_ -= step;
+                if (on_)
+                    piece_.push_back(Along(a, b, at / length));
+                if (left_ <= 0)
+                    Turn(Along(a, b, at / length));
             }
         }
-        if (on && piece.size() > 1)
-            pieces.push_back({piece, false});
-        return pieces;
+
+        std::vector<TPiece> Finish()
+        {
+            if (on_ && piece_.size() > 1)
+                pieces_.push_back({piece_, false});
+            return std::move(pieces_);
+        }
+
+    private:
+        // The length under way ends at the point: the next one starts there.
+        void Turn(TPoint at)
+        {
+            if (on_ && piece_.size() > 1)
+                pieces_.push_back({piece_, false});
+            piece_.clear();
+            on_ = !on_;
+            dash_ = (dash_ + 1) % dashes_.size();
+            left_ = dashes_[dash_];
+            if (on_)
+                piece_.push_back(at);
+        }
+
+        const std::vector<double>& dashes_;
+        std::size_t dash_ = 0;
+        double left_;
+        bool on_ = true;
+        std::vector<TPoint> piece_;
+        std::vector<TPiece> pieces_;
+    };
+
+    // The lengths the dashes draw, as open pieces of the line.
+    std::vector<TPiece> Dashed(const std::vector<TPoint>& points, bool closed, const std::vector<double>& dashes)
+    {
+        if (!Cuts(dashes, Length(points, closed)))
+            return {{points, closed}};
+        TDasher dasher(dashes);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            dasher.Segment(points[i - 1], points[i]);
+        if (closed)
+            dasher.Segment(points.back(), points.front());
+        return dasher.Finish();
     }
 
     // The segment as a quadrilateral half the width to either side, stretched at an end by the
