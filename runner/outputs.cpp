@@ -21,11 +21,7 @@ class TTimelineObserver final : public TRunObserver {
 public:
     TTimelineObserver() : timeline_(BehaviourNames(), MotorNames(), {IR_COLLISION_BELOW, KeyRow(TKey::Ir).highest}) {}
 
-    void Pass(const TPass& pass) override
-    {
-        const TBenchState& s = pass.state;
-        timeline_.Add({s.ms, pass.line, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor, s.ticking});
-    }
+    void Pass(const TPass& pass) override { timeline_.Add(pass); }
     void Press(const TButtonPress& press) override { timeline_.Timer(press.state.ms, press.line, press.state.ticking); }
     void Check(const TCheck& check) override { timeline_.MarkCheck(check.ms, check.line, check.passed); }
     void Failure(const TFailure& failure) override { timeline_.MarkFailure(failure.ms, failure.line); }
