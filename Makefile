@@ -2,8 +2,8 @@
 # make run    build, then start the test bench
 # make test   build, then run every test (no display needed)
 # make scenarios  build, then run examples/*.scn with tavrelo-run (traces, timelines, a JUnit
-#             report and report.html with coverage in build/scenarios/) and explore
-#             examples/rules.scn with a fixed seed
+#             report and report.html with coverage in build/scenarios/) and explore them
+#             with a fixed seed (the files without a rule are skipped)
 # make check  every test again, built with ASan and UBSan, in build-check/
 # make fuzz   libFuzzer over the description parser and reader for FUZZ_SECONDS, in build-fuzz/
 # make lint   clang-tidy with .clang-tidy over vcl/, controller/, window/ and runner/
@@ -11,6 +11,9 @@
 # make install  build, then install under PREFIX (default /usr/local), inside DESTDIR if given
 # make uninstall  remove what make install put under the same PREFIX and DESTDIR
 # make package  build, then make a Debian package build/tavrelo-test_<version>_<arch>.deb
+# make windows  cross-build the Windows programs and their tests with mingw-w64 into build-windows/
+# make windows-test  build for Windows, then run the tests under wine (scripts/wine-session)
+# make windows-package  build for Windows, then make the installer and the zip in build-windows/
 BUILD := build
 BUILD_TYPE ?= RelWithDebInfo
 # ON in CI: a warning fails the build (the tree builds clean; Qt's headers are system headers).
@@ -19,6 +22,7 @@ PREFIX ?= /usr/local
 CHECK := build-check
 FUZZ := build-fuzz
 FUZZ_SECONDS ?= 60
+WINDOWS := build-windows
 
 # No recovery: the first report fails its test. Frame pointers give whole stacks cheaply.
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -33,13 +37,16 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict
 BUILD_OPTIONS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 CHECK_OPTIONS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 FUZZ_OPTIONS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVRELO_FUZZ=ON
+WINDOWS_OPTIONS = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
 # A folder keeps the options it was configured with in its file `options`, rewritten only when
 # they change; its build.ninja depends on that file, so `make BUILD_TYPE=Debug` after a first
 # configure configures again, and an unchanged make leaves cmake alone.
 remember = @mkdir -p $(1) && echo '$(2)' | cmp -s - $(1)/options || echo '$(2)' >$(1)/options
 
-.PHONY: all deps build run test scenarios check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE
+.PHONY: all deps build run test scenarios check fuzz fuzz-deps lint lint-deps bench install uninstall package clean FORCE \
+	windows-deps windows windows-test windows-package
 
 all: build
 
@@ -67,7 +74,7 @@ scenarios: build
 	$(BUILD)/runner/tavrelo-run --out $(BUILD)/scenarios --junit $(BUILD)/scenarios/junit.xml \
 		--coverage --report $(BUILD)/scenarios/report.html examples/*.scn
 	$(BUILD)/runner/tavrelo-run --explore --walks 300 --seed 2026 --out $(BUILD)/scenarios/explored \
-		--junit $(BUILD)/scenarios/explored.xml examples/rules.scn
+		--junit $(BUILD)/scenarios/explored.xml examples/*.scn
 
 $(CHECK)/options: FORCE
 	$(call remember,$(CHECK),$(CHECK_OPTIONS))
@@ -116,5 +123,25 @@ package: build
 	@scripts/install-deps dpkg-dev file
 	cd $(BUILD) && cpack
 
+windows-deps:
+	@scripts/install-deps --windows
+
+$(WINDOWS)/options: FORCE
+	$(call remember,$(WINDOWS),$(WINDOWS_OPTIONS))
+
+$(WINDOWS)/build.ninja: $(WINDOWS)/options | windows-deps
+	cmake -S . -B $(WINDOWS) -G Ninja $(WINDOWS_OPTIONS)
+	@touch $@
+
+windows: windows-deps $(WINDOWS)/build.ninja
+	cmake --build $(WINDOWS)
+
+# One wine server and one Xvfb for all the tests, started before CTest and ended after it.
+windows-test: windows
+	scripts/wine-session $(WINDOWS) ctest --test-dir $(WINDOWS) --output-on-failure
+
+windows-package: windows
+	cmake --build $(WINDOWS) --target windows-package
+
 clean:
-	rm -rf $(BUILD) $(CHECK) $(FUZZ)
+	rm -rf $(BUILD) $(CHECK) $(FUZZ) $(WINDOWS)

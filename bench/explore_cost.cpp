@@ -51,7 +51,7 @@ double ExploreSeconds(int walks, int steps)
     QElapsedTimer clock;
     clock.start();
     const TExploration explored = Explore(Rules(), options);
-    if (explored.walk != 0)
+    if (!explored.broken.empty())
         std::abort(); // the rules hold; a walk that breaks one measures nothing
     return clock.nsecsElapsed() / 1e9;
 }

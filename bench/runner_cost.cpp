@@ -5,7 +5,6 @@
 // so what a run costs once (opening the window, drawing the pictures) cancels out. Then a day
 // and ten days of ticks with every output, in seconds.
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -53,14 +52,8 @@ double RunSeconds(std::int64_t seconds, const std::string& folder)
 
 int main(int, char**)
 {
-    // As tavrelo-run runs: the window on the headless backend, the pictures with Qt's painter.
-    InstallBackend(&HeadlessBackend());
+    InstallBackend(&HeadlessBackend()); // as tavrelo-run runs
     Application->Initialize();
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argumentCount = 1;
-    char name[] = "bench_runner_cost";
-    char* arguments[] = {name, nullptr};
-    QGuiApplication painting(argumentCount, arguments);
     QTemporaryDir folder;
     const std::string path = folder.path().toStdString();
     constexpr int ticks = 20000;

@@ -6,7 +6,8 @@
 // The items, each reached or not: each behaviour in charge, and asked and declined; each change
 // of the behaviour in charge from one pass to the next (every ordered pair of behaviours); each
 // motor command issued; the IR readings on either side of the Collision Avoid threshold; and the
-// left side of each rule with =>. Each item reached keeps its count and where it was first reached
+// left side of each rule with =>, counted at each of the rule's checks (its line reached, every pass
+// and every press). Each item reached keeps its count and where it was first reached
 // ("bumper.scn:5", or "rules.scn walk 12" when exploring). Beside the items: the lowest and
 // highest value each input held.
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
         TItem() = default;
         explicit TItem(std::string named) : name(std::move(named)) {}
         std::string name;    // "Retreat in charge", "Wander -> Retreat", "IR at 89", "motor Left"
-        long long count = 0; // passes
+        long long count = 0; // passes; for a rule's left side, checks
         std::string first;   // where it was first reached; empty while it is not
         bool Reached() const { return count > 0; }
     };

@@ -11,6 +11,11 @@ std::string Passes(long long count)
     return IntToStr(count) + (count == 1 ? " pass" : " passes");
 }
 
+std::string Checks(long long count)
+{
+    return IntToStr(count) + (count == 1 ? " check" : " checks");
+}
+
 std::string Padded(std::string text, std::size_t width)
 {
     if (text.size() < width)
@@ -50,7 +55,7 @@ std::vector<std::string> ExploreSummary(const TCoverage& coverage)
     std::vector<std::string> lines{"in charge (passes): " + Joined(charge), "changes: " + Joined(changes),
                                    "motors issued (passes): " + Joined(motors)};
     for (const TCoverage::TRuleItem& rule : coverage.Rules())
-        lines.push_back(rule.place + " " + rule.text + ": left side held at " + Passes(rule.item.count));
+        lines.push_back(rule.place + " " + rule.text + ": left side held at " + Checks(rule.item.count));
     return lines;
 }
 
@@ -68,8 +73,10 @@ std::vector<std::string> CoverageSummary(const TCoverage& coverage)
             lines.push_back("not reached  " + grouped.item.name);
     for (const TCoverage::TGrouped& grouped : items)
         if (grouped.item.Reached())
-            lines.push_back("reached      " + Padded(grouped.item.name, width) + "  " + Passes(grouped.item.count) +
-                            ", first at " + grouped.item.first);
+            lines.push_back(
+                "reached      " + Padded(grouped.item.name, width) + "  " +
+                (grouped.group == TCoverage::TGroup::Rule ? Checks(grouped.item.count) : Passes(grouped.item.count)) +
+                ", first at " + grouped.item.first);
     std::vector<std::string> ranges;
     for (const TCoverage::TRange& range : coverage.Ranges())
         if (range.held)

@@ -6,7 +6,8 @@
 #include "runner/coverage.h"
 
 // A few lines of what exploring reached: each behaviour's passes in charge, the changes of the
-// behaviour in charge that occurred, the motor commands issued, and each rule's left side.
+// behaviour in charge that occurred, the motor commands issued, and the checks at which each rule's
+// left side held.
 std::vector<std::string> ExploreSummary(const TCoverage& coverage);
 
 // Every item, one line each, those not reached first, each reached one with its count and where

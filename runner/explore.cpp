@@ -1,168 +1,310 @@
 #include "runner/explore.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "runner/observers.h"
-#include "runner/shrink.h"
 #include "runner/textfile.h"
 #include "runner/walk.h"
 
 namespace {
 
-// The scenario's own steps, then the walk's. With a rule's line, the other rules are left out:
-// a counterexample holds the one rule it breaks.
-TScenario WithWalk(const TScenario& scenario, const std::vector<TStep>& walk, int ruleLine = 0)
+bool LeftOut(const std::vector<int>& leftOut, int line)
+{
+    return std::find(leftOut.begin(), leftOut.end(), line) != leftOut.end();
+}
+
+// The scenario's own steps, less the rules left out, then the walk's.
+TScenario WithWalk(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& leftOut)
 {
     TScenario walked;
     walked.path = scenario.path;
     walked.name = scenario.name;
+    walked.steps.reserve(scenario.steps.size() + walk.size());
     for (const TStep& step : scenario.steps)
-        if (ruleLine == 0 || step.kind != TStepKind::Rule || step.line == ruleLine)
+        if (step.kind != TStepKind::Rule || !LeftOut(leftOut, step.line))
             walked.steps.push_back(step);
     walked.steps.insert(walked.steps.end(), walk.begin(), walk.end());
     return walked;
 }
 
-// The captions the button read at each press a walk made, in order.
-class TPressedCaptions final : public TRunObserver {
+// The captions the button read at each press a walk made, in order, and the window's opening.
+class TWalkWatch final : public TRunObserver {
 public:
+    void Pass(const TPass& pass) override
+    {
+        if (pass.number == 0)
+            opening = pass.state;
+    }
     void Press(const TButtonPress& press) override
     {
         if (press.line == 0)
             captions.push_back(press.pressed);
     }
     std::vector<int> captions;
+    TBenchState opening;
 };
-
-// How a walk's run ended: the first failure, and whether it was the set-up's.
-struct TWalkEnd {
-    const TFailure* failure = nullptr;
-    bool inSetup = false;
-};
-
-TWalkEnd EndOf(const TRunResult& result, std::size_t setupSteps)
-{
-    TWalkEnd end;
-    if (!result.failures.empty()) {
-        end.failure = &result.failures.front();
-        // The set-up is the same in every walk: what fails there, a step or a rule, fails the file.
-        end.inSetup = static_cast<std::size_t>(end.failure->made) <= setupSteps;
-    }
-    return end;
-}
 
 std::string LogPathFrom(const TStep& step, const std::string& folder)
 {
     if (folder.empty() || !step.log)
         return step.text;
-    std::error_code error;
+    // From the folder's real path, as the system resolves ".." from where the file really stands.
     const std::filesystem::path relative =
-        std::filesystem::relative(RealPath(step.log->path), std::filesystem::absolute(folder, error), error);
-    return error || relative.empty() ? RealPath(step.log->path) : relative.string();
+        std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
+    return relative.empty() ? RealPath(step.log->path) : relative.string();
 }
 
-} // namespace
-
-namespace {
-
-// Shrinks the walk that broke the rule: a candidate counts when the same rule breaks during its
-// walk, not in the scenario's own steps.
-void ShrinkFound(const TScenario& scenario, const TExploreOptions& options, const TRunOptions& run,
-                 TExploration& exploration)
+std::string Steps(long long count)
 {
-    TBenchState opening;
-    const int ruleLine = exploration.ruleLine;
-    const std::size_t kept = WithWalk(scenario, {}, ruleLine).steps.size();
-    const TBreaks breaks = [&](const std::vector<TStep>& walk) -> std::optional<std::size_t> {
-        const TRunResult result = RunScenario(WithWalk(scenario, walk, ruleLine), run, [&](const TPass& pass) {
-            if (pass.number == 0)
-                opening = pass.state;
-        });
-        if (result.failures.empty() || result.failures.front().kind != TFailureKind::Rule ||
-            result.failures.front().line != ruleLine || static_cast<std::size_t>(result.failures.front().made) <= kept)
-            return std::nullopt;
-        return static_cast<std::size_t>(result.failures.front().made) - kept;
-    };
-    breaks(exploration.found); // the window's opening state
-    const TShrunk shrunk = Shrink(exploration.found, breaks, opening, options.shrinkAllowed);
-    exploration.shrunk = shrunk.walk;
-    exploration.shrunkWhole = shrunk.whole;
+    return IntToStr(count) + (count == 1 ? " step" : " steps");
 }
 
-// What one walk's run came to: whether exploring goes on.
-bool Walked(TRunResult result, std::size_t setupSteps, int walk, const std::vector<TStep>& steps,
-            const TExploreOptions& options, TExploration& exploration)
-{
-    ++exploration.walks;
-    if (result.end == TRunEnd::Interrupted) {
-        exploration.interrupted = true;
-        return false;
+// What one rule's checks came to over every walk.
+struct TRuleChecks {
+    int line = 0;
+    std::string text;
+    const TRule* rule = nullptr;
+    long long held = 0;
+    std::vector<long long> conditionHeld;
+};
+
+class Explorer {
+public:
+    Explorer(const TScenario& scenario, const TExploreOptions& options, TRunObserver* observer)
+        : scenario_(scenario),
+          options_(options),
+          values_(WalkValues(scenario)),
+          random_(options.seed)
+    {
+        run_.interrupted = options.interrupted;
+        observers_.Add(&exploration_.coverage);
+        observers_.Add(&watch_);
+        if (observer) {
+            observers_.Add(observer);
+            shrinkObservers_.Add(observer);
+        }
+        for (const TStep& step : scenario.steps)
+            if (step.kind == TStepKind::Rule)
+                checks_.push_back({step.line, step.rule->text, step.rule.get(), 0,
+                                   std::vector<long long>(step.rule->Tested().size(), 0)});
+        exploration_.rules = static_cast<int>(checks_.size());
     }
-    const TWalkEnd end = EndOf(result, setupSteps);
-    if (!end.failure) {
-        exploration.steps += options.steps;
+
+    TExploration Run()
+    {
+        if (!SetUp())
+            return std::move(exploration_);
+        for (int walk = 1; walk <= options_.walks && leftOut_.size() < checks_.size(); ++walk) {
+            if (Interrupted())
+                break;
+            if (options_.doing)
+                options_.doing("walk " + IntToStr(walk) + " of " + IntToStr(options_.walks));
+            if (!Walk(walk))
+                break;
+        }
+        if (!exploration_.interrupted)
+            Untested();
+        return std::move(exploration_);
+    }
+
+private:
+    bool Interrupted()
+    {
+        exploration_.interrupted = exploration_.interrupted || (options_.interrupted && options_.interrupted());
+        return exploration_.interrupted;
+    }
+
+    // The file's own steps alone, once: where they leave the timer, or their failure, which is the
+    // file's, as every walk would repeat it.
+    bool SetUp()
+    {
+        TWalkWatch watch;
+        TRunResult result = RunScenario(scenario_, run_, &watch);
+        exploration_.opening = watch.opening;
+        if (result.end == TRunEnd::Interrupted) {
+            exploration_.interrupted = true;
+            return false;
+        }
+        if (!result.failures.empty()) {
+            exploration_.setupFailed = true;
+            exploration_.setup = std::move(result);
+            return false;
+        }
+        timer_ = {result.ms, result.last.time, result.nextTick};
         return true;
     }
-    if (end.inSetup) {
-        exploration.setupFailed = true;
-        exploration.setup = std::move(result);
-        return false;
+
+    // One walk; false when exploring ends with it.
+    bool Walk(int walk)
+    {
+        const std::vector<TStep> steps = RandomWalk(random_, options_.steps, values_, timer_);
+        exploration_.coverage.Begin(scenario_.path, walk);
+        watch_.captions.clear();
+        TRunResult result = RunScenario(WithWalk(scenario_, steps, leftOut_), run_, &observers_);
+        ++exploration_.walks;
+        if (result.end == TRunEnd::Interrupted) {
+            exploration_.interrupted = true;
+            return false;
+        }
+        Tally(result);
+        if (result.failures.empty()) {
+            exploration_.steps += options_.steps;
+            return true;
+        }
+        const TFailure& failure = result.failures.front();
+        const std::size_t setupSteps = WithWalk(scenario_, {}, leftOut_).steps.size();
+        if (static_cast<std::size_t>(failure.made) <= setupSteps) { // cannot be, as the set-up passed alone
+            exploration_.setupFailed = true;
+            exploration_.setup = std::move(result);
+            return false;
+        }
+        const std::size_t used = static_cast<std::size_t>(failure.made) - setupSteps;
+        exploration_.steps += static_cast<long long>(used);
+        TBrokenRule& broken = exploration_.broken.emplace_back();
+        broken.line = failure.line;
+        broken.walk = walk;
+        broken.leftOut = leftOut_;
+        broken.found.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(used));
+        broken.captions = watch_.captions;
+        for (const TRuleChecks& checks : checks_)
+            if (checks.line == failure.line)
+                broken.text = checks.text;
+        leftOut_.push_back(failure.line);
+        ShrinkBroken(broken);
+        return !Interrupted();
     }
-    const std::size_t used = static_cast<std::size_t>(end.failure->made) - setupSteps;
-    exploration.steps += static_cast<long long>(used);
-    exploration.walk = walk;
-    exploration.ruleLine = end.failure->line;
-    exploration.found.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(used));
-    return false;
-}
+
+    void Tally(const TRunResult& result)
+    {
+        exploration_.longest = std::max(exploration_.longest, result.ms);
+        exploration_.reached.Merge(result.reached);
+        for (const TRuleTally& tally : result.rules)
+            for (TRuleChecks& checks : checks_)
+                if (checks.line == tally.line) {
+                    checks.held += tally.held;
+                    for (std::size_t i = 0; i < checks.conditionHeld.size() && i < tally.conditionHeld.size(); ++i)
+                        checks.conditionHeld[i] += tally.conditionHeld[i];
+                }
+    }
+
+    // A candidate counts when the same rule breaks during its walk, not in the scenario's own
+    // steps.
+    void ShrinkBroken(TBrokenRule& broken)
+    {
+        if (options_.doing)
+            options_.doing("shrinking the counterexample to line " + IntToStr(broken.line));
+        const std::vector<int> others = OtherRules(scenario_, broken.line);
+        const std::size_t kept = WithWalk(scenario_, {}, others).steps.size();
+        const TTrier trier = [&](const std::vector<TStep>& walk, std::int64_t workLeft) {
+            TRunOptions run = run_;
+            run.workLimit = std::max<std::int64_t>(workLeft, 1);
+            TWalkWatch watch;
+            TObservers observers;
+            observers.Add(&watch);
+            observers.Add(&shrinkObservers_);
+            const TRunResult result = RunScenario(WithWalk(scenario_, walk, others), run, &observers);
+            TTrial trial;
+            trial.work = result.work;
+            const TFailure* failure = result.failures.empty() ? nullptr : &result.failures.front();
+            if (result.end == TRunEnd::Interrupted) {
+                trial.verdict = TTrial::TVerdict::Interrupted;
+            } else if (failure && failure->kind == TFailureKind::Rule && failure->line == broken.line &&
+                       static_cast<std::size_t>(failure->made) > kept) {
+                trial.verdict = TTrial::TVerdict::Breaks;
+                trial.used = static_cast<std::size_t>(failure->made) - kept;
+                trial.captions = std::move(watch.captions);
+            } else if (result.end == TRunEnd::OutOfWork) {
+                trial.verdict = TTrial::TVerdict::OutOfWork;
+            }
+            return trial;
+        };
+        broken.shrunk = Shrink(broken.found, broken.captions, trier, exploration_.opening, options_.shrinkBudget);
+        if (broken.shrunk.end == TShrinkEnd::Interrupted)
+            exploration_.interrupted = true;
+    }
+
+    // The rules that broke tested something; of the others, those whose left side never held, or
+    // whose conditions one never held on its own.
+    void Untested()
+    {
+        for (const TRuleChecks& checks : checks_) {
+            if (LeftOut(leftOut_, checks.line) || checks.conditionHeld.empty())
+                continue;
+            const std::vector<TCondition>& tested = checks.rule->Tested();
+            const bool guarded = checks.rule->Guarded();
+            if (guarded && checks.held > 0)
+                continue;
+            const auto never = std::find(checks.conditionHeld.begin(), checks.conditionHeld.end(), 0);
+            std::string note;
+            const std::string in = " in " + Steps(exploration_.steps);
+            if (never != checks.conditionHeld.end()) {
+                const TCondition& condition = tested[static_cast<std::size_t>(never - checks.conditionHeld.begin())];
+                note = ConditionText(condition) + " never held" + in + "; " + exploration_.reached.Text(condition.key);
+            } else if (guarded) {
+                note = ConditionsText(tested) + " never held at once" + in;
+            } else {
+                continue;
+            }
+            exploration_.untested.push_back({checks.line, checks.text, "never tested: " + note});
+        }
+    }
+
+    const TScenario& scenario_;
+    const TExploreOptions& options_;
+    const TWalkValues values_;
+    TRandom random_;
+    TRunOptions run_;
+    TTimerAt timer_;
+    TWalkWatch watch_;
+    TObservers observers_;
+    TObservers shrinkObservers_;
+    std::vector<TRuleChecks> checks_;
+    std::vector<int> leftOut_; // the rules broken so far
+    TExploration exploration_;
+};
 
 } // namespace
 
 TExploration Explore(const TScenario& scenario, const TExploreOptions& options, TRunObserver* observer)
 {
-    TExploration exploration;
-    TRandom random(options.seed);
-    const TWalkValues values = WalkValues(scenario);
-    TRunOptions run;
-    run.interrupted = options.interrupted;
-    TObservers observers;
-    observers.Add(&exploration.coverage);
-    if (observer)
-        observers.Add(observer);
-    for (int walk = 1; walk <= options.walks; ++walk) {
-        if (options.interrupted && options.interrupted()) {
-            exploration.interrupted = true;
-            break;
-        }
-        const std::vector<TStep> steps = RandomWalk(random, options.steps, values);
-        exploration.coverage.Begin(scenario.path, walk);
-        if (!Walked(RunScenario(WithWalk(scenario, steps), run, &observers), scenario.steps.size(), walk, steps,
-                    options, exploration))
-            break;
-    }
-    if (exploration.walk > 0)
-        ShrinkFound(scenario, options, run, exploration);
-    return exploration;
+    return Explorer(scenario, options, observer).Run();
 }
 
-std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, int ruleLine,
-                     const std::vector<std::string>& comments, const std::string& name, const std::string& folder)
+std::vector<int> OtherRules(const TScenario& scenario, int line)
 {
-    const TScenario walked = WithWalk(scenario, walk, ruleLine);
-    TPressedCaptions pressed;
-    RunScenario(walked, {}, &pressed);
+    std::vector<int> others;
+    for (const TStep& step : scenario.steps)
+        if (step.kind == TStepKind::Rule && step.line != line)
+            others.push_back(step.line);
+    return others;
+}
+
+std::string ShrinkNote(const TShrunk& shrunk)
+{
+    if (shrunk.end == TShrinkEnd::Smallest)
+        return {};
+    return std::string(shrunk.end == TShrinkEnd::Budget ? "shrinking stopped after its budget"
+                                                        : "shrinking interrupted") +
+        " at " + Steps(static_cast<long long>(shrunk.walk.size())) + "; it may not be the smallest";
+}
+
+std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& captions,
+                     const TWalkFile& file)
+{
+    const TScenario walked = WithWalk(scenario, walk, file.leftOut);
     std::size_t press = 0;
     std::string text;
-    for (const std::string& comment : comments)
+    for (const std::string& comment : file.comments)
         text += "# " + comment + "\n";
-    text += "scenario " + Quoted(name) + "\n";
+    text += "scenario " + Quoted(file.name) + "\n";
     for (const TStep& step : walked.steps) {
         if (step.kind == TStepKind::Press && step.pressed == TPressed::Button) {
-            const bool go = press < pressed.captions.size() && pressed.captions[press++] == 1;
+            const bool go = press < captions.size() && captions[press++] == 1;
             text += go ? "press go\n" : "press stop\n";
         } else if (step.kind == TStepKind::Replay) {
             TStep replay = step; // the log named from where the file will stand
-            replay.text = LogPathFrom(step, folder);
+            replay.text = LogPathFrom(step, file.folder);
             text += StepText(replay) + "\n";
         } else {
             text += StepText(step) + "\n";

@@ -25,7 +25,8 @@ void WriteCase(QXmlStreamWriter& xml, const TJUnitCase& test)
     xml.writeStartElement("testcase");
     xml.writeAttribute("name", Text(test.name));
     xml.writeAttribute("classname", Text(test.classname));
-    xml.writeAttribute("file", Text(test.file));
+    if (!test.file.empty())
+        xml.writeAttribute("file", Text(test.file));
     if (test.line > 0)
         xml.writeAttribute("line", QString::number(test.line));
     xml.writeAttribute("time", Seconds(test.seconds));
@@ -40,7 +41,7 @@ void WriteCase(QXmlStreamWriter& xml, const TJUnitCase& test)
                 all += failure + "\n";
         xml.writeStartElement("error");
         xml.writeAttribute("message", Text(test.error));
-        xml.writeAttribute("type", test.failures.empty() ? "load" : "run");
+        xml.writeAttribute("type", test.ranOut || !test.failures.empty() ? "run" : "load");
         xml.writeCharacters(Text(all));
         xml.writeEndElement();
     } else if (!test.failures.empty()) {
@@ -96,11 +97,14 @@ std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& c
     return WriteWholeFile(path, std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-std::string FolderAsWritten(const std::string& path)
+std::string ClassNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
-        return ".";
+        return path;
     const std::size_t end = path.find_last_not_of('/', slash);
-    return end == std::string::npos ? "/" : path.substr(0, end + 1);
+    if (end == std::string::npos)
+        return "/";
+    const std::string folder = path.substr(0, end + 1);
+    return folder == "." ? path.substr(slash + 1) : folder;
 }

@@ -300,6 +300,37 @@ bool Takes(TKey key, TCompare compare)
     return compare == TCompare::Equal || compare == TCompare::NotEqual || KeyRow(key).values == TValues::Number;
 }
 
+namespace {
+
+// A number key's range as a message says it: "0..255", "0 or more".
+std::string RangeText(const TKeyRow& row)
+{
+    return row.highest == most ? IntToStr(row.lowest) + " or more"
+                               : IntToStr(row.lowest) + ".." + IntToStr(row.highest);
+}
+
+} // namespace
+
+int ParseCompared(TKey key, TCompare compare, std::string_view text)
+{
+    const TKeyRow& row = KeyRow(key);
+    if (row.values != TValues::Number || compare == TCompare::Equal || compare == TCompare::NotEqual)
+        return ParseValue(key, text);
+    const std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return Number(text, row.lowest, row.highest); // throws what the key takes
+    const int value = Number(text, std::numeric_limits<int>::min(), most);
+    const bool meetable = compare == TCompare::Less ? row.lowest < value
+        : compare == TCompare::AtMost               ? row.lowest <= value
+        : compare == TCompare::Greater              ? row.highest > value
+                                                    : row.highest >= value;
+    if (!meetable)
+        throw Exception("never holds, as " + std::string(row.name) + " is " + RangeText(row));
+    if (value < row.lowest || value > row.highest)
+        throw Exception("out of range " + IntToStr(row.lowest) + ".." + IntToStr(row.highest));
+    return value;
+}
+
 bool Holds(const TCondition& condition, const TBenchState& state)
 {
     const int value = Read(condition.key, state);

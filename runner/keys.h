@@ -87,6 +87,10 @@ const char* CompareText(TCompare compare);
 std::optional<std::pair<TCompare, std::size_t>> FindCompare(std::string_view text);
 // Whether the key takes the comparison: the name keys take = and != only.
 bool Takes(TKey key, TCompare compare);
+// The value of a condition's text with that comparison. Throws Exception saying what the key
+// takes, or that no value of the key's range can meet it: "never holds, as ir is 0..255" for
+// ir>255 or ir<0.
+int ParseCompared(TKey key, TCompare compare, std::string_view text);
 
 bool Holds(const TCondition& condition, const TBenchState& state);
 bool HoldAll(const std::vector<TCondition>& conditions, const TBenchState& state);

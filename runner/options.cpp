@@ -148,6 +148,8 @@ void CheckRunning(const TOptions& options)
             throw EUsage(std::string(name) + " is for --explore");
     if (options.explore && options.show)
         throw EUsage("--explore runs offscreen; it cannot --show");
+    if (options.explore && options.keepGoing)
+        throw EUsage("--keep-going is for plain runs: exploring already goes on past a broken rule");
 }
 
 const Option& FindOption(const std::string& argument, const std::string& name)
@@ -213,12 +215,14 @@ and reports. Each file runs in a freshly opened window; a scenario stops at its 
 failed step or broken rule.
 
   --out DIR          for each scenario, the trace DIR/STEM.csv (one row per arbiter pass)
-                     and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing
+                     and the timeline DIR/STEM.svg and DIR/STEM.png; DIR is made if missing;
+                     files of one name from different folders go to subfolders (DIR/a/x.csv)
   --junit FILE       a JUnit XML report of the run
   --report FILE      the whole run on one HTML page that needs no network or scripts:
                      results, failures, timelines, each file's steps, and coverage
                      with --coverage; links to the --out files
   --keep-going       go on after a failed step or broken rule, reporting every failure
+                     (exploring goes on past a broken rule without it)
   --show             run in the window on the screen, so a person can watch
   --speed X          with --show: X times real time, 0.01 to 1000 (default 1)
   --hold             with --show: keep the window open at the end of each scenario until
@@ -226,11 +230,13 @@ failed step or broken rule.
   --coverage         after the results, what the passes reached: each behaviour in charge
                      and declined, each change of behaviour, each motor command, the IR
                      readings either side of the threshold, each rule's left side
-  --min-coverage P   fail (status 1) when fewer than P percent of those items were reached
-  --explore          for each file, random operator walks after its own steps, its rules
-                     checked throughout; a walk that breaks a rule is shrunk to a
-                     counterexample (with --out, DIR/STEM.counterexample.scn and the walk
-                     as found, DIR/STEM.found.scn)
+  --min-coverage P   the coverage gate: one more test, named coverage, that fails (status 1)
+                     when fewer than P percent of those items were reached
+  --explore          for each file with a rule, random operator walks after its own steps,
+                     its rules checked throughout; each rule a walk breaks is shrunk to its
+                     counterexample (with --out, DIR/STEM.L.counterexample.scn, L the rule's
+                     line, and the walk as found, DIR/STEM.L.found.scn), and the walks go on
+                     for the other rules; a file without a rule is skipped
   --walks N          with --explore: walks per file (default 1000)
   --steps M          with --explore: random steps per walk (default 50)
   --seed S           with --explore: the seed; the same seed repeats the same walks
@@ -242,14 +248,17 @@ failed step or broken rule.
   --version          the version
 
 Standard output has one line for each file (PASS name (P passes, T s virtual) or
-FAIL name), then "N passed, N failed". Each failure goes to standard error as
-FILE:LINE: what happened (the state at that moment).
+FAIL name; exploring, SKIP name: no rule to explore), with --min-coverage the gate's
+(PASS coverage: ... or FAIL coverage: ...), then "N passed, N failed" (", N skipped"
+when some were). Each failure goes to standard error as FILE:LINE: what happened
+(the state at that moment).
 
 Exit status: 0 all passed; 1 a step failed or a rule broke (or, with --show, the window
-was closed, or coverage fell short); 2 bad usage, a file that does not load, or an output
-that cannot be written; 128+N interrupted by signal N (130 for Ctrl+C). With several
-files the highest status wins. With --record: 0 the recording is saved, 2 FILE or
-FILE.part is there already, no display, or a file that cannot be written.
+was closed, or the coverage gate failed); 2 bad usage, a file that does not load, an
+output that cannot be written, or, exploring, no file with a rule; 128+N interrupted by
+signal N (130 for Ctrl+C). With several files the highest status wins. With --record:
+0 the recording is saved, 2 FILE or FILE.part is there already, no display, or a file
+that cannot be written (the recording is then saved where it can be, and said where).
 
 )";
 }

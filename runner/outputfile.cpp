@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runner/text.h"
+
 namespace {
 
 // Rows gather in memory and go to the file in pieces of about this size.
@@ -107,7 +109,7 @@ void TOutputFile::Discard()
 void TOutputFile::Failed(const std::string& why)
 {
     if (problem_.empty())
-        problem_ = "cannot write " + path_ + ": " + why;
+        problem_ = "cannot write " + PathText(path_) + ": " + why;
 }
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes)

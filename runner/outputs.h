@@ -4,6 +4,7 @@
 // .png), and for the whole run the JUnit report and the page. Each is an observer of the
 // scenario's run, or reads the outcomes at the end; each file is written whole or not at all.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,19 +37,29 @@ public:
     TOutputs(const TOutputs&) = delete;
     TOutputs& operator=(const TOutputs&) = delete;
 
-    // The files written for a scenario file (its stem in the output folder), and for the run.
-    // Exploring, a file's are its counterexample (STEM.counterexample.scn, with its trace and
-    // timeline) and the walk as found (STEM.found.scn).
-    std::vector<std::string> FilesFor(const std::string& scenarioPath) const;
-    // Exploring: where the counterexample and the walk as found are written; empty without --out.
-    std::string CounterexamplePath(const std::string& scenarioPath) const;
-    std::string FoundPath(const std::string& scenarioPath) const;
+    // Where each file's outputs go: under its stem in the output folder, unless another file of
+    // the run has the same stem (a/x.scn and b/x.scn); such files go to subfolders named by the
+    // part of their folders that tells them apart (DIR/a/x.csv, DIR/b/x.csv).
+    void Place(const std::vector<std::string>& scenarioPaths);
+    // Makes the subfolders Place chose; empty, or the problem.
+    std::string MakeFolders() const;
+
+    // The files written for a scenario file, and for the run. Exploring, a file's are, for each
+    // of its rules (by line), the counterexample STEM.L.counterexample.scn with its trace and
+    // timeline and the walk as found, STEM.L.found.scn.
+    std::vector<std::string> FilesFor(const std::string& scenarioPath, const std::vector<int>& ruleLines = {}) const;
+    // Exploring: where the counterexample to the rule on `line` and the walk as found are written;
+    // empty without --out.
+    std::string CounterexamplePath(const std::string& scenarioPath, int line) const;
+    std::string FoundPath(const std::string& scenarioPath, int line) const;
     // Each with what writes it: "the report", "the HTML report".
     std::vector<std::pair<std::string, std::string>> RunFiles() const;
 
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.
     TRunObserver& Begin(const std::string& path);
+    // The same for the counterexample to the rule on `line` of the scenario, written beside it.
+    TRunObserver& BeginCounterexample(const std::string& scenarioPath, int line);
     // Writes them under the title: the trace put in place, the timeline drawn. The PNG's path
     // when it was written; empty when it was not. The trace, and for the page the timeline, go
     // with the next outcome added.
@@ -56,16 +67,22 @@ public:
     // The observers of every run, files or not (progress).
     TRunObserver& Always() { return always_; }
     // A file's runs begin that write no files of their own (exploring's walks): the progress line
-    // names it.
+    // names it, and what is under way ("walk 559 of 1000").
     void Starting(const std::string& path) { progress_.Begin(path); }
+    void Doing(const std::string& what) { progress_.Doing(what); }
     // Such a file is done.
     void Done() { progress_.Erase(); }
     // What the run's passes reached, when asked for.
     TCoverage& Coverage() { return coverage_; }
 
     // A file that ran nothing: what earlier runs wrote for it is removed, so that no file of
-    // theirs stands beside this run's.
-    void RemoveStale(const std::string& scenarioPath);
+    // theirs stands beside this run's. Exploring, the counterexamples of every rule but those on
+    // the lines kept.
+    void RemoveStale(const std::string& scenarioPath, const std::vector<int>& keptLines = {});
+
+    // The trace and the timeline the last run ended with, taken for a counterexample, so that the
+    // next outcome added does not take them.
+    TShownCounterexample TakeEnded();
 
     void Add(TOutcome outcome);
     const std::vector<TOutcome>& Outcomes() const { return outcomes_; }
@@ -77,10 +94,13 @@ public:
 
 private:
     std::string Stem(const std::string& path) const;
+    std::string CounterexampleStem(const std::string& path, int line) const;
+    TRunObserver& BeginAt(const std::string& path, const std::string& stem);
     void WriteJUnitReport();
     void Problem(const std::string& problem);
 
     TOutputPlan plan_;
+    std::map<std::string, std::string> stems_; // a scenario's path: its stem where Place moved it
     TProgress progress_;
     TObservers always_;
     TCoverage coverage_;

@@ -1,6 +1,5 @@
 #include "runner/program.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
@@ -12,17 +11,18 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <new>
 #include <optional>
 #include <random>
 #include <unistd.h>
 
+#include "runner/folders.h"
 #include "runner/options.h"
 #include "runner/outputs.h"
 #include "runner/record.h"
 #include "runner/run.h"
 #include "runner/scenario.h"
+#include "runner/sensorlog.h"
 #include "runner/suite.h"
 #include "runner/text.h"
 #include "runner/textfile.h"
@@ -68,36 +68,33 @@ bool Interrupted()
 }
 
 // Makes the folder of a file the run writes at its end and checks it can be written there.
-std::string PrepareFile(const std::string& file)
+std::string PrepareFile(const std::string& file, TMadeFolders& made)
 {
     std::error_code error;
     if (fs::is_directory(file, error))
-        return "cannot write " + file + ": it is a folder";
+        return "cannot write " + PathText(file) + ": it is a folder";
     const fs::path parent = fs::path(file).parent_path();
-    if (!parent.empty() && (fs::create_directories(parent, error), !fs::is_directory(parent)))
-        return "cannot make the folder " + parent.string() + ": " + error.message();
-    const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    if (::access(folder.c_str(), W_OK) != 0)
-        return "cannot write " + file + ": " + std::strerror(errno);
-    return {};
+    if (!parent.empty())
+        if (std::string problem = made.Make(parent.string()); !problem.empty())
+            return problem;
+    return WritableProblem(file);
 }
 
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
-std::string PrepareOutputs(const TOptions& options)
+std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
 {
     std::error_code error;
     if (!options.out.empty()) {
         if (fs::exists(options.out, error) && !fs::is_directory(options.out, error))
-            return "--out names a folder, and " + options.out + " is a file";
-        fs::create_directories(options.out, error);
-        if (!fs::is_directory(options.out))
-            return "cannot make the folder " + options.out + ": " + error.message();
-        if (::access(options.out.c_str(), W_OK) != 0)
-            return "cannot write in " + options.out + ": " + std::strerror(errno);
+            return "--out names a folder, and " + PathText(options.out) + " is a file";
+        if (std::string problem = made.Make(options.out); !problem.empty())
+            return problem;
+        if (std::string problem = WritableProblem((fs::path(options.out) / "tavrelo-run").string()); !problem.empty())
+            return "cannot write in " + PathText(options.out) + problem.substr(problem.rfind(':'));
     }
     for (const std::string& file : {options.junit, options.report})
         if (!file.empty())
-            if (std::string problem = PrepareFile(file); !problem.empty())
+            if (std::string problem = PrepareFile(file, made); !problem.empty())
                 return problem;
     return {};
 }
@@ -110,12 +107,19 @@ bool DisplayGiven()
     return false;
 }
 
-// The files' texts are kept when a page is to show them.
+// The files' texts are kept when a page is to show them. A file named twice (x.scn, ./x.scn) is
+// loaded and run once. What a replayed log's columns that are no inputs come to is said once.
 std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTexts)
 {
     TLogCache logs;
     std::vector<TLoaded> loaded;
+    std::vector<std::string> given; // real paths
+    std::vector<std::string> told;  // the logs whose columns were told of
     for (const std::string& file : files) {
+        const std::string real = RealPath(file);
+        if (std::find(given.begin(), given.end(), real) != given.end())
+            continue;
+        given.push_back(real);
         TLoaded& entry = loaded.emplace_back();
         entry.file = file;
         try {
@@ -123,10 +127,27 @@ std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTex
         } catch (const ELoadError& e) {
             entry.error = e.Message();
         } catch (const std::bad_alloc&) {
-            entry.error = file + ": not enough memory to load it";
+            entry.error = PathText(file) + ": not enough memory to load it";
         }
+        for (const auto& [path, log] : logs)
+            if (log && std::find(told.begin(), told.end(), path) == told.end()) {
+                told.push_back(path);
+                if (const std::string note = IgnoredColumnsNote(*log); !note.empty())
+                    std::fprintf(stderr, "%s\n", note.c_str());
+            }
     }
     return loaded;
+}
+
+// The lines of a loaded file's rules: exploring names its outputs by them.
+std::vector<int> RuleLines(const TLoaded& entry)
+{
+    std::vector<int> lines;
+    if (entry.scenario)
+        for (const TStep& step : entry.scenario->steps)
+            if (step.kind == TStepKind::Rule)
+                lines.push_back(step.line);
+    return lines;
 }
 
 // No output may be written over a file the run reads, and no two outputs may be one file:
@@ -141,9 +162,10 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     auto claim = [&](const std::string& output, const std::string& by) -> std::string {
         const std::string real = RealPath(output);
         if (const auto input = inputs.find(real); input != inputs.end())
-            return by + " would write " + output + " over " + input->second + ", which the run reads";
-        const auto [earlier, fresh] = written.emplace(real, by + " would write " + output);
-        if (!fresh && earlier->second != by + " would write " + output)
+            return by + " would write " + PathText(output) + " over " + PathText(input->second) +
+                ", which the run reads";
+        const auto [earlier, fresh] = written.emplace(real, by + " would write " + PathText(output));
+        if (!fresh && earlier->second != by + " would write " + PathText(output))
             return earlier->second + ", and " + by + " would write it too";
         return {};
     };
@@ -151,8 +173,8 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
         if (std::string problem = claim(output, by); !problem.empty())
             return problem;
     for (const TLoaded& entry : loaded)
-        for (const std::string& output : outputs.FilesFor(entry.file))
-            if (std::string problem = claim(output, entry.file); !problem.empty())
+        for (const std::string& output : outputs.FilesFor(entry.file, RuleLines(entry)))
+            if (std::string problem = claim(output, PathText(entry.file)); !problem.empty())
                 return problem;
     return {};
 }
@@ -170,32 +192,6 @@ void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& messag
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
-}
-
-// The timeline pictures are drawn with Qt's painter, which takes its fonts from Qt's GUI
-// application: one on Qt's offscreen platform, made only when a run without the window on the
-// screen draws pictures. (With --show, the window's own Qt application does.)
-// Qt's notes while it starts (a missing runtime folder and the like) are not the run's to report.
-void QuietWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&)
-{
-    if (type != QtFatalMsg)
-        return;
-    std::fprintf(stderr, "tavrelo-run: Qt's offscreen platform, which draws the pictures, does not start\n");
-    std::_Exit(cannotRun);
-}
-
-std::unique_ptr<QGuiApplication> StartPainting(const TOptions& options)
-{
-    if (options.show || (options.out.empty() && options.report.empty()))
-        return nullptr;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
-    static char name[] = "tavrelo-run";
-    static char* arguments[] = {name, nullptr};
-    static int argumentCount = 1;
-    const QtMessageHandler previous = qInstallMessageHandler(QuietWhileStarting);
-    auto painting = std::make_unique<QGuiApplication>(argumentCount, arguments);
-    qInstallMessageHandler(previous);
-    return painting;
 }
 
 TSuiteOptions SuiteOptions(const TOptions& options)
@@ -218,20 +214,8 @@ TSuiteOptions SuiteOptions(const TOptions& options)
 
 int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
-    if (const std::string problem = PrepareOutputs(options); !problem.empty()) {
-        std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-        return cannotRun;
-    }
     if (options.show && !DisplayGiven()) {
         std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-        return cannotRun;
-    }
-    const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
-    const TSuiteOptions suiteOptions = SuiteOptions(options);
-    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
-                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
-    if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty()) {
-        std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
         return cannotRun;
     }
     // Scenario runs and exploring need no screen: the window runs on the headless backend.
@@ -239,7 +223,28 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         InstallBackend(&HeadlessBackend());
     Application->NoDisplayStatus = cannotRun;
     Application->Initialize();
-    const std::unique_ptr<QGuiApplication> painting = StartPainting(options);
+    // Nothing is made on the way to a refusal, so a refused run leaves no empty folder behind.
+    TMadeFolders made;
+    const auto refuse = [&made](const std::string& problem) {
+        made.RemoveEmpty();
+        std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
+        return cannotRun;
+    };
+    if (const std::string problem = PrepareOutputs(options, made); !problem.empty())
+        return refuse(problem);
+    const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
+    const TSuiteOptions suiteOptions = SuiteOptions(options);
+    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
+                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
+    std::vector<std::string> files;
+    files.reserve(loaded.size());
+    for (const TLoaded& entry : loaded)
+        files.push_back(entry.file);
+    outputs.Place(files);
+    if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty())
+        return refuse(problem);
+    if (const std::string problem = outputs.MakeFolders(); !problem.empty())
+        return refuse(problem);
     TSuite suite(suiteOptions, outputs);
     running = &suite;
     qInstallMessageHandler(WatchQtMessages);

@@ -24,7 +24,7 @@ TProgress::~TProgress()
 void TProgress::Begin(const std::string& file)
 {
     Erase();
-    runs_ = 0;
+    doing_.clear();
     file_ = file;
     started_ = shown_ = Clock::now();
     passes_ = 0;
@@ -39,8 +39,7 @@ void TProgress::Pass(const TPass& pass)
         return;
     shown_ = now;
     const double seconds = std::chrono::duration<double>(now - started_).count();
-    const std::string where =
-        runs_ > 0 ? "run " + std::to_string(runs_ + 1) : "t=" + SecondsText(pass.state.ms) + " s virtual";
+    const std::string where = doing_.empty() ? "t=" + SecondsText(pass.state.ms) + " s virtual" : doing_;
     std::fprintf(terminal_, "\r\033[K%s: %s, %.0f passes/s", Shown(file_, 60).c_str(), where.c_str(),
                  static_cast<double>(passes_) / seconds);
     std::fflush(terminal_);

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "runner/folders.h"
 #include "runner/options.h"
 #include "runner/outputs.h"
 #include "runner/recorder.h"
 #include "runner/recordfile.h"
 #include "runner/recording.h"
+#include "runner/text.h"
 #include "runner/textfile.h"
 #include "vcl/application.h"
 #include "vcl/timer.h"
@@ -38,14 +40,14 @@ std::string Counted(int count, const std::string& what)
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-// "2026-12-15 17:42", local time.
-std::string LocalMinute()
+// "2026-12-15 17:42:08", local time.
+std::string LocalTime()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
 }
 
@@ -57,7 +59,7 @@ std::int64_t SteadyMs()
 
 // The --out folder made and writable before the window opens, and none of its files the
 // recording's own.
-std::string PrepareOut(const std::string& out, const TRecordFile& file, const TOutputs& outputs)
+std::string PrepareOut(const std::string& out, const TRecordFile& file, const TOutputs& outputs, TMadeFolders& made)
 {
     if (out.empty())
         return {};
@@ -68,11 +70,10 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
     std::error_code error;
     if (fs::exists(out, error) && !fs::is_directory(out, error))
         return "--out names a folder, and " + out + " is a file";
-    fs::create_directories(out, error);
-    if (!fs::is_directory(out))
-        return "cannot make the folder " + out + ": " + error.message();
+    if (std::string problem = made.Make(out); !problem.empty())
+        return problem;
     if (::access(out.c_str(), W_OK) != 0)
-        return "cannot write in " + out + ": " + std::strerror(errno);
+        return "cannot write in " + PathText(out) + ": " + std::strerror(errno);
     return {};
 }
 
@@ -82,8 +83,11 @@ public:
     TRecording(TRecordFile& file, TOutputs& outputs)
         : file_(file),
           outputs_(outputs),
-          when_(LocalMinute()),
-          recorder_([this](std::string_view text) { file_.Append(text); }),
+          when_(LocalTime()),
+          recorder_([this](std::string_view text) {
+              if (const std::string lost = file_.Append(text); !lost.empty())
+                  Say(lost);
+          }),
           session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
     {
     }
@@ -166,21 +170,25 @@ int RecordSession(const TOptions& options, bool (*interrupted)())
 {
     TRecordFile file(options.record);
     TOutputs outputs({options.out, std::string(), false});
-    std::string problem = file.Refusal();
-    if (problem.empty())
-        problem = PrepareOut(options.out, file, outputs);
-    if (!problem.empty()) {
+    if (const std::string problem = file.Refusal(); !problem.empty()) {
         Say(problem);
         return cannotRecord;
     }
     Application->NoDisplayStatus = cannotRecord;
     Application->SetDesktopFileName(TAVRELO_APP_ID);
     Application->Initialize();
+    // The --out folder is made once the display is there, and goes again, while still empty, when
+    // the recording cannot start: a refusal leaves nothing behind.
+    TMadeFolders made;
     int status = cannotRecord;
-    if (!file.Create())
+    if (const std::string problem = PrepareOut(options.out, file, outputs, made); !problem.empty())
+        Say(problem);
+    else if (!file.Create())
         Say(file.Problem());
     else
         status = Record(file, outputs, interrupted);
+    if (status == cannotRecord)
+        made.RemoveEmpty();
     Application->Shutdown();
     return status;
 }

@@ -4,8 +4,8 @@
 // the window showed after it. It hears the session as events with their live times in
 // milliseconds, needs no window, and hands the file on piece by piece as the session goes.
 //
-//   # Recorded by tavrelo-run --record on 2026-12-15 17:42
-//   scenario "Recorded 2026-12-15 17:42"
+//   # Recorded by tavrelo-run --record on 2026-12-15 17:42:08
+//   scenario "Recorded 2026-12-15 17:42:08"
 //   expect behaviour=Wander motor=Forward checked=Wander
 //   wait 2340ms
 //   set ir=95
@@ -34,7 +34,7 @@ public:
     explicit TRecorder(TSink sink);
 
     // The window opened at `ms` with its timer armed to tick every `period` ms; it shows `state`,
-    // and the battery box holds `box`. `when` is the local date and time: "2026-12-15 17:42".
+    // and the battery box holds `box`. `when` is the local date and time: "2026-12-15 17:42:08".
     void Open(std::int64_t ms, std::int64_t period, const TBenchState& state, const std::string& box,
               const std::string& when);
     // The window's timer delivered a tick.

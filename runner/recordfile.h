@@ -4,6 +4,11 @@
 // program that dies keeps every step up to then in it; FILE.part becomes FILE when the session
 // ends, unless FILE has appeared by then. An existing FILE, or a FILE.part that an earlier session
 // left, stops the recording before it starts.
+//
+// The recording is kept in memory as well. FILE.part removed during the session (its folder with
+// it, or alone), or a write that fails, is noticed at the next piece and said at once; the session
+// goes on, and at its end the whole recording is written where it can be: FILE, when its folder
+// is there (again), else NAME.recovered.scn in the working folder.
 #include <string>
 #include <string_view>
 
@@ -21,11 +26,13 @@ public:
     std::string Refusal() const;
     // Creates FILE.part, failing where it exists; false with the problem.
     bool Create();
-    // Adds the text to FILE.part and hands it to the system. After a failure nothing more is
-    // written, and the problem is kept.
-    void Append(std::string_view text);
+    // Adds the text to the recording and to FILE.part, handing it to the system. Answers what went
+    // wrong with FILE.part when it is first noticed (removed, or a write failed), to be said at
+    // once; empty otherwise. From then on the recording is kept in memory only.
+    std::string Append(std::string_view text);
     // Closes FILE.part and gives it the name FILE, never over a file of that name; false with the
-    // problem, and then FILE.part stays.
+    // problem, and then FILE.part stays. With FILE.part lost, the whole recording is written to
+    // FILE or NAME.recovered.scn, and the answer is false, the problem saying where it went.
     bool Save();
 
     // "cannot write FILE.part: reason" and the like; empty while all went well.
@@ -33,9 +40,16 @@ public:
 
 private:
     void Failed(const std::string& what);
+    void Lose(const std::string& why);
+    bool Recover();
 
     std::string path_;
     std::string part_;
     int fd_ = -1;
+    std::string text_; // the whole recording
+    std::string lost_; // why FILE.part no longer holds it; empty while it does
     std::string problem_;
 };
+
+// Writes the text to a new file of that name, never over one; false when it cannot.
+bool WriteNewFile(const std::string& path, std::string_view text);

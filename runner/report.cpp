@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "runner/outputfile.h"
 #include "runner/reportcoverage.h"
 #include "runner/reportstyle.h"
+#include "runner/text.h"
 #include "runner/textfile.h"
 #include "runner/timetext.h"
 
@@ -30,6 +30,8 @@ const char* StatusWord(TStatus status)
         return "FAILED";
     case TStatus::Error:
         return "ERROR";
+    case TStatus::Skipped:
+        return "SKIPPED";
     case TStatus::NotRun:
         break;
     }
@@ -45,6 +47,8 @@ const char* StatusClass(TStatus status)
         return "status failed";
     case TStatus::Error:
         return "status error";
+    case TStatus::Skipped:
+        return "status skipped";
     case TStatus::NotRun:
         break;
     }
@@ -107,9 +111,7 @@ std::string LinkTo(const std::filesystem::path& pageFolder, const std::string& f
     fs::path relative = target.lexically_relative(pageFolder);
     if (relative.empty())
         relative = target;
-    const std::string text = relative.generic_string();
-    return QUrl::toPercentEncoding(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), "/")
-        .toStdString();
+    return PercentEncoded(relative.generic_string());
 }
 
 // What went wrong with a file, each at its line of the file where it has one.
@@ -126,7 +128,7 @@ std::vector<TProblem> Problems(const TOutcome& outcome)
     for (const TFailure& failure : outcome.failures) {
         TProblem& problem = problems.emplace_back();
         problem.what = failure.message;
-        const std::string where = outcome.file + ":" + std::to_string(failure.line);
+        const std::string where = PathText(outcome.file) + ":" + std::to_string(failure.line);
         if (failure.line > 0 && failure.message.rfind(where + ": ", 0) == 0) {
             problem.line = failure.line;
             problem.where = where;
@@ -143,7 +145,7 @@ std::vector<TProblem> Problems(const TOutcome& outcome)
         // Why the file did not load: "file:line: what" when the fault is in the file itself.
         TProblem& problem = problems.emplace_back();
         problem.what = outcome.error;
-        const std::string prefix = outcome.file + ":";
+        const std::string prefix = PathText(outcome.file) + ":";
         if (outcome.error.rfind(prefix, 0) == 0) {
             std::size_t end = prefix.size();
             int line = 0;
@@ -173,8 +175,11 @@ public:
         for (const TOutcome& outcome : outcomes) {
             passed_ += outcome.status == TStatus::Passed ? 1 : 0;
             notRun_ += outcome.status == TStatus::NotRun ? 1 : 0;
+            skipped_ += outcome.status == TStatus::Skipped ? 1 : 0;
+            if (outcome.gate)
+                gate_ = &outcome;
         }
-        failed_ = static_cast<int>(outcomes.size()) - passed_ - notRun_;
+        failed_ = static_cast<int>(outcomes.size()) - passed_ - notRun_ - skipped_;
     }
 
     std::string Write()
@@ -185,9 +190,10 @@ public:
         page_.Open("main");
         Table();
         for (std::size_t i = 0; i < outcomes_.size(); ++i)
-            Section(outcomes_[i], Id(i));
+            if (!outcomes_[i].gate)
+                Section(outcomes_[i], Id(i));
         if (run_.coverage)
-            WriteCoverage(page_, *run_.coverage);
+            WriteCoverage(page_, *run_.coverage, gate_);
         page_.Close();
         page_.Close();
         return page_.Finish();
@@ -199,6 +205,8 @@ private:
     std::string Counts() const
     {
         std::string counts = std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed";
+        if (skipped_ > 0)
+            counts += ", " + std::to_string(skipped_) + " skipped";
         return notRun_ > 0 ? counts + ", " + std::to_string(notRun_) + " not run" : counts;
     }
 
@@ -219,6 +227,12 @@ private:
         page_.Element("h1", "Scenario run");
         page_.Element("p", std::string(allPassed ? "PASSED: " : "FAILED: ") + Counts(),
                       {{"class", allPassed ? "verdict" : "verdict failed"}});
+        if (gate_ && gate_->status == TStatus::Failed) {
+            page_.Open("p", {{"class", "why"}});
+            page_.Text("The coverage gate failed: " + gate_->verdict + ". ");
+            page_.Element("a", "Coverage", {{"href", "#coverage"}});
+            page_.Close();
+        }
         page_.Open("dl", {{"class", "facts"}});
         const auto [date, machineDate] = DateText(run_.started);
         page_.Element("dt", "Date");
@@ -254,32 +268,51 @@ private:
         page_.Open("tr");
         for (const char* column : {"Status", "Scenario", "File"})
             page_.Element("th", column, {{"scope", "col"}});
-        for (const char* column : {"Passes", "Virtual time", "Wall time"})
+        const std::vector<const char*> numbers = run_.explore
+            ? std::vector<const char*>{"Walks", "Steps", "Virtual time reached", "Wall time"}
+            : std::vector<const char*>{"Passes", "Virtual time", "Wall time"};
+        for (const char* column : numbers)
             page_.Element("th", column, {{"scope", "col"}, {"class", "n"}});
         page_.Close();
         page_.Close();
         page_.Open("tbody");
-        for (std::size_t i = 0; i < outcomes_.size(); ++i) {
-            const TOutcome& outcome = outcomes_[i];
-            const bool ran = !run_.explore && outcome.status != TStatus::NotRun &&
-                (outcome.status != TStatus::Error || !outcome.failures.empty());
-            page_.Open("tr");
-            page_.Open("td");
-            page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
-            page_.Close();
-            page_.Open("th", {{"scope", "row"}});
-            page_.Element("a", outcome.name, {{"href", "#" + Id(i)}});
-            page_.Close();
-            page_.Open("td");
+        for (std::size_t i = 0; i < outcomes_.size(); ++i)
+            Row(outcomes_[i], i);
+        page_.Close();
+        page_.Close();
+        page_.Close();
+    }
+
+    // A file's row, or the coverage gate's, which links to the coverage.
+    void Row(const TOutcome& outcome, std::size_t i)
+    {
+        const bool ran = !outcome.gate && outcome.status != TStatus::NotRun && outcome.status != TStatus::Skipped &&
+            (outcome.status != TStatus::Error || !outcome.failures.empty() || outcome.ranOut);
+        page_.Open("tr");
+        page_.Open("td");
+        page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
+        page_.Close();
+        page_.Open("th", {{"scope", "row"}});
+        page_.Element("a", outcome.name, {{"href", outcome.gate ? std::string("#coverage") : "#" + Id(i)}});
+        page_.Close();
+        page_.Open("td");
+        if (outcome.gate)
+            page_.Text(outcome.verdict);
+        else
             page_.Element("code", outcome.file);
-            page_.Close();
-            page_.Element("td", ran ? std::to_string(outcome.passes) : EmptyCell, {{"class", "n"}});
-            page_.Element("td", ran ? SecondsText(outcome.ms) + " s" : EmptyCell, {{"class", "n"}});
-            page_.Element("td", outcome.seconds > 0 ? WallText(outcome.seconds) : EmptyCell, {{"class", "n"}});
-            page_.Close();
+        page_.Close();
+        const auto number = [&](bool shown, const std::string& text) {
+            page_.Element("td", shown ? text : EmptyCell, {{"class", "n"}});
+        };
+        if (run_.explore) {
+            number(ran && outcome.explored, std::to_string(outcome.walks));
+            number(ran && outcome.explored, std::to_string(outcome.steps));
+            number(ran && outcome.explored, SecondsText(outcome.ms) + " s");
+        } else {
+            number(ran, std::to_string(outcome.passes));
+            number(ran, SecondsText(outcome.ms) + " s");
         }
-        page_.Close();
-        page_.Close();
+        number(outcome.seconds > 0, WallText(outcome.seconds));
         page_.Close();
     }
 
@@ -290,66 +323,105 @@ private:
         page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
         page_.Text(" " + outcome.name);
         page_.Close();
+        About(outcome);
+        const std::set<int> marked = Failures(outcome, id);
+        for (const TShownCounterexample& counterexample : outcome.counterexamples) {
+            const std::string to = "to line " + std::to_string(counterexample.line);
+            page_.Element("h3", "Counterexample " + to);
+            page_.Open("pre");
+            page_.Element("code", counterexample.text);
+            page_.Close();
+            Timeline(counterexample.timeline, "Timeline of the counterexample " + to,
+                     id + "-c" + std::to_string(counterexample.line) + "-t-", outcome.name);
+            Files(counterexample.trace, counterexample.picture);
+        }
+        Timeline(outcome.timeline, "Timeline", id + "-t-", outcome.name);
+        Files(outcome.trace, outcome.picture);
+        Steps(outcome, id, marked);
+        page_.Close();
+    }
+
+    // The file, what its run or its walks came to, and the rules its walks never tested.
+    void About(const TOutcome& outcome)
+    {
         page_.Open("p", {{"class", "about"}});
         page_.Element("code", outcome.file);
         if (!run_.explore && outcome.passes > 0)
             page_.Text(": " + Plural(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
                        " s virtual, " + WallText(outcome.seconds) + " wall");
+        if (outcome.explored && outcome.walks > 0)
+            page_.Text(": " + Plural(outcome.walks, "walk", "walks") + ", " + Plural(outcome.steps, "step", "steps") +
+                       ", virtual time reached " + SecondsText(outcome.ms) + " s, " + WallText(outcome.seconds) +
+                       " wall");
         page_.Close();
-
-        const std::vector<TProblem> problems = Problems(outcome);
-        std::set<int> marked;
-        if (outcome.status == TStatus::NotRun) {
-            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
-        } else if (!problems.empty()) {
-            page_.Element("h3", outcome.failures.empty() ? "Error" : "Failures");
-            page_.Open("ul", {{"class", "failures"}});
-            for (const TProblem& problem : problems) {
-                page_.Open("li");
-                if (problem.line > 0) {
-                    marked.insert(problem.line);
-                    page_.Open("a", {{"href", "#" + id + "-l" + std::to_string(problem.line)}});
-                    page_.Element("code", problem.where);
-                    page_.Close();
-                    page_.Text(": ");
-                }
-                page_.Text(problem.what);
-                if (!problem.state.empty())
-                    page_.Element("span", "State: " + problem.state, {{"class", "state"}});
-                page_.Close();
-            }
-            page_.Close();
-        }
-        if (!outcome.detail.empty()) {
-            page_.Element("h3", "Counterexample");
-            page_.Open("pre");
-            page_.Element("code", outcome.detail);
-            page_.Close();
-        }
-        if (!outcome.timeline.empty()) {
-            page_.Element("h3", outcome.detail.empty() ? "Timeline" : "Timeline of the counterexample");
-            if (!page_.Svg(outcome.timeline, id + "-t-",
-                           {{"class", "timeline"}, {"role", "img"}, {"aria-label", "Timeline of " + outcome.name}}))
-                page_.Element("p", "The timeline could not be shown: its SVG is not well-formed.");
-        }
-        Files(outcome);
-        Steps(outcome, id, marked);
+        if (outcome.notes.empty())
+            return;
+        page_.Element("h3", "Never tested");
+        page_.Open("ul", {{"class", "notes"}});
+        for (const std::string& note : outcome.notes)
+            page_.Element("li", note);
         page_.Close();
     }
 
-    // With --out, the trace and the picture beside the page.
-    void Files(const TOutcome& outcome)
+    // Why the file failed, was not run or was skipped; the lines of its failures, to be marked.
+    std::set<int> Failures(const TOutcome& outcome, const std::string& id)
     {
-        if (outcome.trace.empty() && outcome.picture.empty())
+        std::set<int> marked;
+        const std::vector<TProblem> problems = Problems(outcome);
+        if (outcome.status == TStatus::NotRun) {
+            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
+            return marked;
+        }
+        if (outcome.status == TStatus::Skipped) {
+            page_.Element("p", "Skipped: " + outcome.error + ".");
+            return marked;
+        }
+        if (problems.empty())
+            return marked;
+        page_.Element("h3", outcome.failures.empty() ? "Error" : "Failures");
+        page_.Open("ul", {{"class", "failures"}});
+        for (const TProblem& problem : problems) {
+            page_.Open("li");
+            if (problem.line > 0) {
+                marked.insert(problem.line);
+                page_.Open("a", {{"href", "#" + id + "-l" + std::to_string(problem.line)}});
+                page_.Element("code", problem.where);
+                page_.Close();
+                page_.Text(": ");
+            }
+            page_.Text(problem.what);
+            if (!problem.state.empty())
+                page_.Element("span", "State: " + problem.state, {{"class", "state"}});
+            page_.Close();
+        }
+        page_.Close();
+        return marked;
+    }
+
+    void Timeline(const std::string& svg, const std::string& heading, const std::string& idPrefix,
+                  const std::string& name)
+    {
+        if (svg.empty())
+            return;
+        page_.Element("h3", heading);
+        if (!page_.Svg(svg, idPrefix,
+                       {{"class", "timeline"}, {"role", "img"}, {"aria-label", heading + " of " + name}}))
+            page_.Element("p", "The timeline could not be shown: its SVG is not well-formed.");
+    }
+
+    // With --out, the trace and the picture beside the page.
+    void Files(const std::string& trace, const std::string& picture)
+    {
+        if (trace.empty() && picture.empty())
             return;
         page_.Open("p", {{"class", "files"}});
         page_.Text("Files: ");
-        if (!outcome.trace.empty())
-            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, outcome.trace)}});
-        if (!outcome.trace.empty() && !outcome.picture.empty())
+        if (!trace.empty())
+            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, trace)}});
+        if (!trace.empty() && !picture.empty())
             page_.Text(" ");
-        if (!outcome.picture.empty())
-            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, outcome.picture)}});
+        if (!picture.empty())
+            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, picture)}});
         page_.Close();
     }
 
@@ -392,6 +464,8 @@ private:
     int passed_ = 0;
     int failed_ = 0;
     int notRun_ = 0;
+    int skipped_ = 0;
+    const TOutcome* gate_ = nullptr;
 };
 
 } // namespace

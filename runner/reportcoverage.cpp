@@ -23,11 +23,12 @@ std::map<std::string, TItem> ByName(const TCoverage& coverage)
     return items;
 }
 
-// An item's cell: its passes, and where it was first reached or that it never was.
-void ItemCell(THtml& page, const TItem& item)
+// An item's cell: its passes (a rule's: its checks), and where it was first reached or that it
+// never was.
+void ItemCell(THtml& page, const TItem& item, bool checks = false)
 {
     page.Open("td", {{"class", item.Reached() ? "item" : "item missed"}});
-    page.Text(Passes(item.count));
+    page.Text(checks ? std::to_string(item.count) + (item.count == 1 ? " check" : " checks") : Passes(item.count));
     page.Element("small", item.Reached() ? "first at " + item.first : "not reached");
     page.Close();
 }
@@ -122,7 +123,7 @@ void Rules(THtml& page, const TCoverage& coverage)
         page.Element("code", rule.text);
         page.Close();
         page.Element("td", rule.place);
-        ItemCell(page, rule.item);
+        ItemCell(page, rule.item, true);
         page.Close();
     }
     End(page);
@@ -151,12 +152,19 @@ std::string CoverageLine(const TCoverage& coverage)
         percent + ")";
 }
 
-void WriteCoverage(THtml& page, const TCoverage& coverage)
+void WriteCoverage(THtml& page, const TCoverage& coverage, const TOutcome* gate)
 {
     const std::map<std::string, TItem> items = ByName(coverage);
     page.Open("section", {{"id", "coverage"}, {"aria-labelledby", "coverage-h"}});
     page.Element("h2", "Coverage", {{"id", "coverage-h"}});
     page.Element("p", CoverageLine(coverage) + " over " + Passes(coverage.Passes()) + ".");
+    if (gate) {
+        const bool passed = gate->status == TOutcome::TStatus::Passed;
+        page.Open("p", {{"class", "gate"}});
+        page.Element("span", passed ? "PASSED" : "FAILED", {{"class", passed ? "status passed" : "status failed"}});
+        page.Text(" The coverage gate (--min-coverage): " + gate->verdict + ".");
+        page.Close();
+    }
     std::string missed;
     for (const TCoverage::TGrouped& grouped : coverage.Items())
         if (!grouped.item.Reached())

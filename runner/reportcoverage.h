@@ -6,9 +6,10 @@
 
 #include "runner/coverage.h"
 #include "runner/html.h"
+#include "runner/outcome.h"
 
 // "13 of 19 items reached (68.4%)".
 std::string CoverageLine(const TCoverage& coverage);
 
-// The coverage section, under the id "coverage".
-void WriteCoverage(THtml& page, const TCoverage& coverage);
+// The coverage section, under the id "coverage", with the coverage gate's verdict when there is one.
+void WriteCoverage(THtml& page, const TCoverage& coverage, const TOutcome* gate = nullptr);

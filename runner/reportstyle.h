@@ -32,7 +32,9 @@ td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space:
 .status.passed { background: var(--pass); }
 .status.failed { background: var(--fail); }
 .status.error { background: var(--error); }
-.status.not-run { background: var(--skip); }
+.status.not-run, .status.skipped { background: var(--skip); }
+p.why { margin: -4px 0 12px; font-weight: 600; }
+p.gate .status { margin-right: 6px; }
 h2 .status { vertical-align: 3px; margin-right: 8px; }
 p.about { color: var(--muted); margin: 0 0 8px; }
 ul.failures { padding-left: 20px; }

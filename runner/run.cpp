@@ -27,6 +27,7 @@ public:
 
     TRunResult Run()
     {
+        work_ = OpeningWork;
         bench_.Open();
         TakeWindowErrors(scenario_.steps.empty() ? 1 : scenario_.steps.front().line);
         for (const TStep& step : scenario_.steps) {
@@ -34,6 +35,7 @@ public:
                 break;
             step_ = &step;
             ++made_;
+            ++work_;
             ShowWhere();
             const bool done = Do(step);
             TakeWindowErrors(step.line);
@@ -49,7 +51,12 @@ public:
             Fail(step_ ? step_->line : 1, "interrupted at t=" + SecondsText(bench_.State().ms) + " s",
                  TFailureKind::Error);
         }
+        if (OutOfWork() && result_.end == TRunEnd::Completed && !failed_)
+            result_.end = TRunEnd::OutOfWork;
         result_.ms = bench_.State().ms;
+        result_.work = work_;
+        result_.last = bench_.State();
+        result_.nextTick = bench_.NextTick();
         for (const TActiveRule& active : rules_)
             result_.rules.push_back(active.tally);
         if (options_.shown && options_.hold && result_.end == TRunEnd::Completed) {
@@ -64,10 +71,14 @@ public:
 
 private:
     bool Interrupted() const { return options_.interrupted && options_.interrupted(); }
+    bool OutOfWork() const { return options_.workLimit > 0 && work_ >= options_.workLimit; }
 
     // Whether the run must end where it stands: a failure without --keep-going, the window
-    // closed, or an interruption.
-    bool Stopping() const { return (failed_ && !options_.keepGoing) || bench_.Closed() || Interrupted(); }
+    // closed, an interruption, or the work it was allowed done.
+    bool Stopping() const
+    {
+        return (failed_ && !options_.keepGoing) || bench_.Closed() || Interrupted() || OutOfWork();
+    }
 
     // False when the step failed.
     bool Do(const TStep& step)
@@ -96,6 +107,8 @@ private:
             rules_.back().tally.line = step.line;
             rules_.back().tally.text = step.rule->text;
             rules_.back().tally.guarded = step.rule->Guarded();
+            rules_.back().tally.conditionHeld.assign(step.rule->Tested().size(), 0);
+            result_.reached.Add(bench_.State());
             CheckRule(rules_.back(), nullptr, bench_.State());
             return true;
         }
@@ -182,6 +195,9 @@ private:
         for (const TSensorLog::TRow& row : step.log->rows) {
             if (!Advance(start + row.ms, step.line))
                 return false;
+            if (Stopping())
+                return true;
+            ++work_;
             row_ = row.line;
             for (const TSetting& cell : step.log->Settings(row))
                 if (!Stopping())
@@ -227,9 +243,10 @@ private:
         const TBenchState now = bench_.State();
         if (state.empty())
             state = InputsText(now);
-        TFailure failure{line, now.ms, scenario_.path + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
-                         kind, made_,  what,
-                         state};
+        TFailure failure{
+            line, now.ms, PathText(scenario_.path) + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
+            kind, made_,  what,
+            state};
         if (observer_)
             observer_->Failure(failure);
         result_.failures.push_back(std::move(failure));
@@ -241,26 +258,46 @@ private:
         if (rules_.empty())
             return;
         const TBenchState state = pass ? pass->state : bench_.State();
+        result_.reached.Add(state);
         for (TActiveRule& active : rules_)
             CheckRule(active, pass, state);
     }
 
+    // A check of one rule: counted, whatever caused it, then the rule broken or not.
     void CheckRule(TActiveRule& active, const TPass* pass, const TBenchState& state)
     {
-        if (pass && active.rule->Guarded() && HoldAll(active.rule->when, state)) {
-            if (active.tally.held++ == 0)
-                active.tally.firstHeld = *pass;
-        }
-        if (active.tally.broken || !active.rule->BrokenBy(state))
+        TRuleTally& tally = active.tally;
+        ++tally.checks;
+        const std::vector<TCondition>& tested = active.rule->Tested();
+        for (std::size_t i = 0; i < tested.size(); ++i)
+            if (Holds(tested[i], state))
+                ++tally.conditionHeld[i];
+        if (active.rule->Guarded() && HoldAll(active.rule->when, state) && tally.held++ == 0)
+            tally.firstHeld = pass ? *pass : CheckedHere(state);
+        if (tally.broken || !active.rule->BrokenBy(state))
             return;
-        active.tally.broken = true;
+        tally.broken = true;
         const std::string by = !pass && step_ && step_->kind == TStepKind::Rule && step_->rule.get() == active.rule
             ? "as its line is reached"
             : "by " + (pass ? PassCauseText(*pass) : Made(step_ ? step_->line : 0));
-        Fail(active.tally.line, active.rule->text + " broken " + by, TFailureKind::Rule,
+        Fail(tally.line, active.rule->text + " broken " + by, TFailureKind::Rule,
              InputsText(state) + "; behaviour " + ValueText(TKey::Behaviour, state.behaviour) + ", motor " +
                  ValueText(TKey::Motor, state.motor));
         failed_ = true;
+    }
+
+    // A check that no pass caused (a rule's line reached, a press), told as a pass of the step
+    // under way, for where it happened.
+    TPass CheckedHere(const TBenchState& state) const
+    {
+        TPass here;
+        here.number = result_.passes;
+        here.cause = step_ && step_->kind == TStepKind::Press ? TCause::Press : TCause::Set;
+        here.line = step_ ? step_->line : 0;
+        here.step = here.line;
+        here.made = step_ && step_->line == 0 ? made_ : 0;
+        here.state = state;
+        return here;
     }
 
     // The step under way, as a message names it.
@@ -268,6 +305,8 @@ private:
 
     void Passed(TPassCause cause)
     {
+        if (cause == TPassCause::Tick)
+            ++work_;
         TPass pass;
         pass.number = result_.passes++;
         pass.state = bench_.State();
@@ -299,6 +338,7 @@ private:
     const TStep* step_ = nullptr; // the step under way
     int made_ = 0;                // its place among the steps, from 1
     int row_ = 0;                 // the replayed row being applied
+    std::int64_t work_ = 0;
     bool failed_ = false;
     std::vector<TActiveRule> rules_;
     TRunResult result_;

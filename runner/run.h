@@ -13,13 +13,21 @@
 //
 // The run stops at the first failure unless told to keep going. What happens is told to an
 // observer as it happens: each arbiter pass, each press of the button, each check and each failure.
+//
+// A run counts the work it does, the same on every machine: each step, each tick delivered, each
+// replayed row, and the window's opening; a run given a limit stops once it has done that much.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "runner/reached.h"
 #include "runner/scenario.h"
 #include "runner/testbench.h"
+
+// What opening the window counts as in a run's work: it costs about as much as this many steps.
+constexpr std::int64_t OpeningWork = 400;
 
 struct TRunOptions {
     bool keepGoing = false;
@@ -28,6 +36,8 @@ struct TRunOptions {
     bool hold = false; // shown: the window stays open at the end until it is closed
     // Asked between steps and between ticks: true stops the run where it stands.
     std::function<bool()> interrupted;
+    // The most work the run may do; 0 for no limit. It stops where it stands once it has done it.
+    std::int64_t workLimit = 0;
 };
 
 enum class TCause { Start, Set, Press, Tick, Replay };
@@ -73,24 +83,33 @@ struct TFailure {
     std::string state; // the message's end, in its brackets: "t=0 s; ir=100 ..."
 };
 
-// What a rule met in a run.
+// What a rule met in a run. It is checked when its line is reached, after every pass and after
+// every press: each is a check.
 struct TRuleTally {
     int line = 0;
     std::string text;
     bool guarded = false; // has a left side
-    long long held = 0;   // guarded: the passes at which its left side held
-    TPass firstHeld;      // the first of them
+    long long checks = 0; // the checks made
+    long long held = 0;   // guarded: the checks at which its left side held
+    TPass firstHeld;      // the first of them, as a pass: where it happened and the state
+    // For each condition a rule can leave untested (a guarded rule's left side, a never rule's
+    // conditions), the checks at which it held on its own.
+    std::vector<long long> conditionHeld;
     bool broken = false;
 };
 
-enum class TRunEnd { Completed, Closed, Interrupted };
+enum class TRunEnd { Completed, Closed, Interrupted, OutOfWork };
 
 struct TRunResult {
     std::vector<TFailure> failures;
     int passes = 0;      // the opening pass included
     std::int64_t ms = 0; // virtual time at the end
     TRunEnd end = TRunEnd::Completed;
-    std::vector<TRuleTally> rules; // in the order their lines were reached
+    std::vector<TRuleTally> rules;        // in the order their lines were reached
+    TReached reached;                     // the values the keys held at the rules' checks
+    std::int64_t work = 0;                // steps, ticks and replayed rows, and the window's opening
+    TBenchState last;                     // the state at the end
+    std::optional<std::int64_t> nextTick; // when the timer's next tick was due at the end
 };
 
 class TRunObserver {

@@ -57,6 +57,16 @@ bool IsArrow(const Word& word)
     return !word.quoted && word.text == "=>";
 }
 
+// A condition written against the arrow: "=>motor=Left", "ir<90=>", "ir<90=>motor=Left".
+bool JoinsArrow(const std::string& text)
+{
+    const std::size_t arrow = text.find("=>");
+    if (arrow == std::string::npos)
+        return false;
+    const std::string after = text.substr(arrow + 2);
+    return arrow == 0 || after.empty() || CompareAt(after) != std::string::npos;
+}
+
 class ScenarioReader;
 using TReadStep = void (ScenarioReader::*)(const std::vector<Word>&);
 
@@ -267,6 +277,8 @@ private:
     {
         const std::string& text = words[i].text;
         const std::size_t at = CompareAt(text);
+        if (!words[i].quoted && JoinsArrow(text))
+            Fail("'" + Shown(text) + "': => stands apart from the conditions; write a blank before and after it");
         if (at == std::string::npos)
             Fail("'" + Shown(text) + "' is not a condition such as ir=89 or ir<90");
         const std::string_view name = std::string_view(text).substr(0, at);
@@ -280,7 +292,7 @@ private:
             Fail(Shown(text) + ": " + KeyName(*key) + " takes = and != only");
         const std::string_view value = std::string_view(text).substr(at + compare->second);
         try {
-            return {*key, compare->first, ParseValue(*key, value)};
+            return {*key, compare->first, ParseCompared(*key, compare->first, value)};
         } catch (const Exception& e) {
             Fail(Shown(text) + ": " + e.Message() + BlankHint(words, i, last, *key, at + compare->second));
         }
@@ -403,6 +415,14 @@ bool TRule::BrokenBy(const TBenchState& state) const
     return HoldAll(when, state) && !HoldAll(then, state);
 }
 
+const std::vector<TCondition>& TRule::Tested() const
+{
+    static const std::vector<TCondition> none;
+    if (Guarded())
+        return when;
+    return kind == TKind::Never && then.size() >= 2 ? then : none;
+}
+
 bool TScenario::Checks() const
 {
     return std::any_of(steps.begin(), steps.end(), [](const TStep& step) {
@@ -452,6 +472,14 @@ std::string Quoted(std::string_view text)
 
 namespace {
 
+// Whether a word must be quoted to be read back as one word: empty, or holding a blank (any the
+// reader treats as one), a quote or a comment's #.
+bool NeedsQuotes(std::string_view text)
+{
+    return text.empty() ||
+        std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '"' || c == '#'; });
+}
+
 // A duration as a step writes it, in one word: "3s", "250ms".
 std::string DurationWord(std::int64_t ms)
 {
@@ -482,7 +510,7 @@ std::string StepText(const TStep& step)
     case TStepKind::WaitUntil:
         return "wait-until " + ConditionsText(step.conditions) + " within " + DurationWord(step.ms);
     case TStepKind::Replay:
-        return "replay " + (step.text.find_first_of(" \t#\"") == std::string::npos ? step.text : Quoted(step.text));
+        return "replay " + (NeedsQuotes(step.text) ? Quoted(step.text) : step.text);
     case TStepKind::Rule:
         return step.rule ? step.rule->text : std::string();
     }

@@ -44,6 +44,9 @@ struct TRule {
     std::string text;             // as a scenario writes it: "always ir<90 => motor=Left"
 
     bool Guarded() const { return !when.empty(); }
+    // The conditions whose holding tells whether the rule was tested at all: a guarded rule's left
+    // side; a never rule's conditions, when there are two or more; none for the others.
+    const std::vector<TCondition>& Tested() const;
     // Broken in that state: what it demands does not hold where it applies.
     bool BrokenBy(const TBenchState& state) const;
 };

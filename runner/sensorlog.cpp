@@ -92,16 +92,21 @@ public:
         for (const std::string& name : ReadCells(line)) {
             const bool time = SameText(name, "t_s");
             const std::optional<TKey> key = FindKey(name);
-            if (!time && (!key || !KeyRow(*key).settable))
-                Fail("unknown column '" + Shown(name) + "': a log has t_s and any of " + KeyList(true));
-            const std::string canonical = time ? "t_s" : KeyName(*key);
+            const bool input = key && KeyRow(*key).settable;
+            const std::string canonical = time ? "t_s" : input ? KeyName(*key) : LowerCase(name);
             if (std::find(seen.begin(), seen.end(), canonical) != seen.end())
-                Fail("column " + canonical + " twice");
+                Fail("column " + (time || input ? canonical : Shown(name)) + " twice");
             seen.push_back(canonical);
-            if (time)
+            TColumn& column = columns_.emplace_back();
+            if (time) {
                 timeColumn_ = static_cast<int>(seen.size()) - 1;
-            else
+                column.time = true;
+            } else if (input) {
+                column.sensor = static_cast<int>(log_.columns.size());
                 log_.columns.push_back(*key);
+            } else {
+                log_.ignored.push_back(name);
+            }
         }
         if (timeColumn_ < 0)
             Fail("no t_s column");
@@ -117,15 +122,12 @@ public:
         TSensorLog::TRow row;
         row.line = line_;
         row.cells.fill(-1);
-        std::size_t column = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (static_cast<int>(i) == timeColumn_) {
+            const TColumn& column = columns_[i];
+            if (column.time)
                 row.ms = Time(cells[i]);
-                continue;
-            }
-            if (!cells[i].empty())
-                row.cells[column] = static_cast<std::int16_t>(Value(log_.columns[column], cells[i]));
-            ++column;
+            else if (column.sensor >= 0 && !cells[i].empty())
+                row.cells[column.sensor] = static_cast<std::int16_t>(Value(log_.columns[column.sensor], cells[i]));
         }
         log_.rows.push_back(row);
     }
@@ -164,7 +166,15 @@ private:
 
     [[noreturn]] void Fail(const std::string& what) const { throw ELoadError(log_.path, line_, what); }
 
+    // What each of the header's columns is: the time, a sensor (its place among the log's
+    // columns), or neither, and then ignored.
+    struct TColumn {
+        bool time = false;
+        int sensor = -1;
+    };
+
     TSensorLog& log_;
+    std::vector<TColumn> columns_;
     int line_ = 0;
     int timeColumn_ = -1;
     std::size_t width_ = 0;
@@ -188,7 +198,7 @@ TSensorLog LoadSensorLog(const std::string& path, const std::string& from, int l
     try {
         text = ReadTextFile(path, LogFileLimit);
     } catch (const Exception& e) {
-        throw ELoadError(from, line, "cannot read " + Shown(path, 200) + ": " + e.Message());
+        throw ELoadError(from, line, "cannot read " + PathText(path) + ": " + e.Message());
     }
     TSensorLog log;
     log.path = path;
@@ -207,4 +217,16 @@ TSensorLog LoadSensorLog(const std::string& path, const std::string& from, int l
     if (header)
         throw ELoadError(path, 1, "empty: a header line naming t_s and the sensors expected");
     return log;
+}
+
+std::string IgnoredColumnsNote(const TSensorLog& log)
+{
+    if (log.ignored.empty())
+        return {};
+    std::string names;
+    for (const std::string& name : log.ignored)
+        names += (names.empty() ? "" : ", ") + (name.empty() ? std::string("\"\"") : Shown(name));
+    return Shown(log.path, std::string::npos) +
+        (log.ignored.size() == 1 ? ": column " + names + " is not an input; ignored"
+                                 : ": columns " + names + " are not inputs; ignored");
 }

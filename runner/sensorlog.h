@@ -3,7 +3,8 @@
 // its columns, t_s (seconds from the start of the replay, never decreasing, at most three decimals)
 // and any of ir, bumper and battery, in any case; each row is applied once virtual time reaches
 // its t_s, its cells in column order. An empty cell keeps the value; cells may be quoted as CSV
-// quotes them. Blank lines are skipped; a byte order mark at the start is skipped.
+// quotes them. Columns that are no inputs (a robot's log has speed, heading...) are ignored, and
+// named, so that the run can say so once. Blank lines are skipped; a byte order mark at the start is skipped.
 //
 //   t_s,ir,bumper
 //   0,120,off
@@ -27,6 +28,7 @@ struct TSensorLog {
     std::string path;
     std::vector<TKey> columns; // the sensors' columns in order, t_s left out
     std::vector<TRow> rows;
+    std::vector<std::string> ignored; // the names of the columns that are no inputs, in order
 
     // The settings a row makes, in column order.
     std::vector<TSetting> Settings(const TRow& row) const;
@@ -35,3 +37,7 @@ struct TSensorLog {
 // Reads and checks the whole log. Throws ELoadError at the log's own line; a log that cannot be
 // read is an ELoadError at `line` of the scenario `from`.
 TSensorLog LoadSensorLog(const std::string& path, const std::string& from, int line);
+
+// What a log's ignored columns come to, as a note: "log.csv: columns speed, heading are not
+// inputs; ignored"; empty when there are none.
+std::string IgnoredColumnsNote(const TSensorLog& log);

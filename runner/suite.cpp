@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "runner/coveragetext.h"
+#include "runner/loaderror.h"
 #include "runner/outputfile.h"
 #include "runner/text.h"
 #include "runner/timetext.h"
@@ -82,15 +83,14 @@ void TSuite::RunFile(const TScenario& scenario)
     try {
         result = RunScenario(scenario, options_.run, &observers);
     } catch (const std::bad_alloc&) {
-        result.failures.push_back({lastStep_, lastState_.ms, scenario.path + ": not enough memory to run it",
+        result.failures.push_back({lastStep_, lastState_.ms, PathText(scenario.path) + ": not enough memory to run it",
                                    TFailureKind::Error, 0, "not enough memory to run it", ""});
-        result.end = TRunEnd::Interrupted;
     }
     current_ = nullptr;
     for (const TFailure& failure : result.failures)
         PrintError(failure.message);
     if (!scenario.Checks())
-        PrintError(scenario.path + ": checks nothing");
+        PrintError(PathText(scenario.path) + ": checks nothing");
     Ended(scenario, result, outputs_.End(scenario.name));
     if (result.end == TRunEnd::Closed)
         stopped_ = "the window was closed";
@@ -101,45 +101,67 @@ void TSuite::RunFile(const TScenario& scenario)
 void TSuite::ExploreFile(const TScenario& scenario)
 {
     started_ = std::chrono::steady_clock::now();
-    const bool rules = std::any_of(scenario.steps.begin(), scenario.steps.end(),
-                                   [](const TStep& step) { return step.kind == TStepKind::Rule; });
-    if (!rules) {
-        TLoaded entry;
-        entry.file = scenario.path;
-        entry.error = scenario.path + ": no rule to explore: write an always or never rule";
-        NotLoaded(entry);
+    if (std::none_of(scenario.steps.begin(), scenario.steps.end(),
+                     [](const TStep& step) { return step.kind == TStepKind::Rule; })) {
+        Skip(scenario);
         return;
     }
+    ++explored_;
     TExploreOptions exploring = options_.exploring;
     exploring.interrupted = options_.run.interrupted;
+    exploring.doing = [this](const std::string& what) { outputs_.Doing(what); };
     outputs_.Starting(scenario.path);
-    const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
-    outputs_.Done();
-    outputs_.Coverage().Merge(explored.coverage);
     TOutcome outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
-    Print(ExploredResult(scenario, explored, outcome));
-    for (const std::string& line : ExploreSummary(explored.coverage))
-        Print("    " + line);
+    outcome.explored = true;
+    std::string result;
+    try {
+        const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
+        outputs_.Done();
+        outputs_.Coverage().Merge(explored.coverage);
+        outcome.walks = explored.walks;
+        outcome.steps = explored.steps;
+        outcome.ms = explored.longest;
+        result = ExploredResult(scenario, explored, outcome);
+        Print(result);
+        for (const std::string& line : ExploreSummary(explored.coverage))
+            Print("    " + line);
+    } catch (const std::bad_alloc&) {
+        outputs_.Done();
+        outcome.status = TOutcome::TStatus::Error;
+        outcome.ranOut = true;
+        outcome.error = PathText(scenario.path) + ": not enough memory to explore it";
+        PrintError(outcome.error);
+        Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
+        ++failed_;
+        status_ = std::max(status_, cannotRun);
+    }
     std::fflush(stdout);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     Keep(std::move(outcome));
     TakeProblems();
 }
 
+// Exploring looks for a session that breaks a rule: a file without one has nothing to explore.
+void TSuite::Skip(const TScenario& scenario)
+{
+    Print("SKIP " + Shown(scenario.name, 200) + ": no rule to explore");
+    std::fflush(stdout);
+    ++skipped_;
+    outputs_.RemoveStale(scenario.path);
+    TOutcome outcome;
+    outcome.file = scenario.path;
+    outcome.name = scenario.name;
+    outcome.status = TOutcome::TStatus::Skipped;
+    outcome.error = "no rule to explore";
+    Keep(std::move(outcome));
+}
+
 std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
 {
     const std::string name = Shown(scenario.name, 200);
     const std::string seed = std::to_string(options_.exploring.seed);
-    if (explored.interrupted) {
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.error = scenario.path + ": interrupted at walk " + IntToStr(explored.walks);
-        PrintError(outcome.error);
-        stopped_ = "the run was interrupted";
-        ++failed_;
-        return "FAIL " + name + " (interrupted)";
-    }
     if (explored.setupFailed) {
         // Its own steps fail in every walk: reported as a plain run reports them.
         outcome.status = TOutcome::TStatus::Failed;
@@ -150,68 +172,147 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         ++failed_;
         return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
     }
-    if (explored.walk > 0) {
+    // Each broken rule's counterexample, in the order of the rules' lines.
+    std::vector<const TBrokenRule*> rules;
+    for (const TBrokenRule& rule : explored.broken)
+        rules.push_back(&rule);
+    std::sort(rules.begin(), rules.end(), [](const TBrokenRule* a, const TBrokenRule* b) { return a->line < b->line; });
+    std::vector<int> broken;
+    for (const TBrokenRule* rule : rules) {
+        Counterexample(scenario, *rule, outcome);
+        broken.push_back(rule->line);
+    }
+    for (const TUntested& untested : explored.untested) {
+        const std::string note =
+            PathText(scenario.path) + ":" + IntToStr(untested.line) + ": " + untested.text + ": " + untested.note;
+        PrintError(note);
+        outcome.notes.push_back(note);
+    }
+    if (explored.interrupted) {
+        outcome.status = TOutcome::TStatus::Error;
+        outcome.ranOut = true;
+        const std::string where = explored.walks == 0
+            ? "before its first walk"
+            : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
+        outcome.error = PathText(scenario.path) + ": interrupted " + where;
+        PrintError(outcome.error);
+        stopped_ = "the run was interrupted";
+        ++failed_;
+        return "FAIL " + name + " (interrupted " + where + ", seed " + seed + ")";
+    }
+    outputs_.RemoveStale(scenario.path, broken);
+    const std::string counts =
+        Count(explored.walks, "walk", "walks") + ", " + Count(explored.steps, "step", "steps") + ", seed " + seed;
+    if (!broken.empty()) {
         outcome.status = TOutcome::TStatus::Failed;
-        Counterexample(scenario, explored, outcome);
         status_ = std::max(status_, aCheckFailed);
         ++failed_;
-        return "FAIL " + name + " (walk " + IntToStr(explored.walk) + " of " + IntToStr(options_.exploring.walks) +
-            ", seed " + seed + ")";
+        return "FAIL " + name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
+            Count(explored.rules, "rule", "rules") + " broken; " + counts + ")";
     }
-    outputs_.RemoveStale(scenario.path);
     ++passed_;
-    for (const TCoverage::TRuleItem& rule : explored.coverage.Rules())
-        if (!rule.item.Reached())
-            PrintError(rule.place + ": " + rule.text + ": never tested in " + Count(explored.steps, "step", "steps"));
-    return "PASS " + name + " (" + Count(explored.walks, "walk", "walks") + ", " +
-        Count(explored.steps, "step", "steps") + ", seed " + seed + ")";
+    return "PASS " + name + " (" + counts + ")";
 }
+
+namespace {
+
+// "always ... broken by line 5 of the counterexample below", "... broken by the tick at t=6 s, in
+// the counterexample below".
+std::string InTheCounterexample(const std::string& what)
+{
+    const std::size_t by = what.rfind(" by line ");
+    const bool line = by != std::string::npos &&
+        what.find_first_not_of("0123456789", by + std::string(" by line ").size()) == std::string::npos;
+    return what + (line ? " of the counterexample below" : ", in the counterexample below");
+}
+
+std::string Capitalised(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
+
+} // namespace
 
 // The walk that broke a rule, shrunk, as a scenario file: written with --out beside the walk as
 // found, run once more for its trace and timeline, and shown on standard error under the failure.
-void TSuite::Counterexample(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
+void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome)
 {
-    const std::string path = outputs_.CounterexamplePath(scenario.path);
+    const std::string path = outputs_.CounterexamplePath(scenario.path, broken.line);
     const std::string folder = path.empty() ? std::filesystem::path(scenario.path).parent_path().string()
                                             : std::filesystem::path(path).parent_path().string();
     const std::string seed = std::to_string(options_.exploring.seed);
-    const std::string rule = scenario.path + ":" + IntToStr(explored.ruleLine);
+    const std::string rule = PathText(scenario.path) + ":" + IntToStr(broken.line);
     std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " + seed +
-                                      ", walk " + IntToStr(explored.walk) + ", shrunk from " +
-                                      Count(static_cast<long long>(explored.found.size()), "step", "steps")};
-    if (!explored.shrunkWhole)
-        comments.push_back("Shrinking stopped at its time limit: a smaller walk may break the rule too.");
-    const std::string text =
-        WalkFile(scenario, explored.shrunk, explored.ruleLine, comments, scenario.name + ": counterexample", folder);
+                                      ", walk " + IntToStr(broken.walk) + ", shrunk from " +
+                                      Count(static_cast<long long>(broken.found.size()), "step", "steps")};
+    if (const std::string note = ShrinkNote(broken.shrunk); !note.empty())
+        comments.push_back(Capitalised(note) + ".");
+    TShownCounterexample shown;
+    shown.line = broken.line;
+    shown.text = WalkFile(scenario, broken.shrunk.walk, broken.shrunk.captions,
+                          {comments, scenario.name + ": counterexample to line " + IntToStr(broken.line), folder,
+                           OtherRules(scenario, broken.line)});
     if (!path.empty()) {
-        const std::string found = WalkFile(scenario, explored.found, 0,
-                                           {"Walk " + IntToStr(explored.walk) + " of tavrelo-run --explore --seed " +
-                                            seed + " on " + scenario.path + ", as found: it breaks " + rule},
-                                           scenario.name + ": walk " + IntToStr(explored.walk), folder);
-        for (const auto& [file, bytes] : {std::pair{outputs_.FoundPath(scenario.path), found}, std::pair{path, text}})
+        const std::string found = WalkFile(scenario, broken.found, broken.captions,
+                                           {{"Walk " + IntToStr(broken.walk) + " of tavrelo-run --explore --seed " +
+                                             seed + " on " + PathText(scenario.path) + ", as found: it breaks " + rule},
+                                            scenario.name + ": walk " + IntToStr(broken.walk),
+                                            folder,
+                                            broken.leftOut});
+        for (const auto& [file, bytes] :
+             {std::pair{outputs_.FoundPath(scenario.path, broken.line), found}, std::pair{path, shown.text}})
             if (const std::string problem = WriteWholeFile(file, bytes); !problem.empty())
-                PrintError("tavrelo-run: " + problem), status_ = std::max(status_, cannotRun);
+                CannotRun(problem);
     }
     // Run on its own, the counterexample fails at the rule: that failure is the file's.
     const std::string parsedAs = path.empty()
-        ? (std::filesystem::path(folder) / (StemOf(scenario.path) + ".counterexample.scn")).string()
+        ? (std::filesystem::path(folder) /
+           (StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn"))
+              .string()
         : path;
+    TFailure failure;
+    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {
+        failure.message = rule + ": " + InTheCounterexample(failure.what) + " (" + failure.state + ")";
+    } else {
+        failure = {};
+        failure.kind = TFailureKind::Rule;
+        failure.what = broken.text + " broken in walk " + IntToStr(broken.walk);
+        failure.message = rule + ": " + failure.what;
+    }
+    failure.line = broken.line;
+    PrintError(failure.message);
+    std::fputs(shown.text.c_str(), stderr);
+    outcome.failures.push_back(std::move(failure));
+    outcome.counterexamples.push_back(std::move(shown));
+}
+
+bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
+                               TShownCounterexample& shown, TFailure& failure)
+{
+    const std::string which = "the counterexample " + PathText(path) + " to line " + IntToStr(broken.line);
     TRunResult result;
     try {
-        const TScenario counterexample = ParseScenario(text, parsedAs);
+        const TScenario counterexample = ParseScenario(shown.text, path);
         // Without --out it writes no files, and still draws its timeline for the page.
-        result = RunScenario(counterexample, {}, &outputs_.Begin(parsedAs));
-        outcome.picture = outputs_.End(counterexample.name);
+        result = RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenarioPath, broken.line));
+        shown.picture = outputs_.End(counterexample.name);
+        const TShownCounterexample ended = outputs_.TakeEnded();
+        shown.trace = ended.trace;
+        shown.timeline = ended.timeline;
     } catch (const ELoadError& e) {
-        result.failures.push_back({explored.ruleLine, 0, e.Message(), TFailureKind::Error, 0, e.Message(), ""});
+        CannotRun(which + " does not load: " + e.Message());
+        return false;
     }
-    TFailure failure = result.failures.empty() ? TFailure{} : result.failures.front();
-    failure.line = explored.ruleLine;
-    failure.message = rule + ": " + failure.what + ", in the counterexample below (" + failure.state + ")";
-    PrintError(failure.message);
-    std::fputs(text.c_str(), stderr);
-    outcome.failures = {failure};
-    outcome.detail = text;
+    const auto rule = std::find_if(result.failures.begin(), result.failures.end(),
+                                   [](const TFailure& f) { return f.kind == TFailureKind::Rule; });
+    if (rule == result.failures.end()) {
+        CannotRun(which + ", run on its own, does not break the rule");
+        return false;
+    }
+    failure = *rule;
+    return true;
 }
 
 void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture)
@@ -230,8 +331,14 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
     if (error != result.failures.end()) {
         outcome.status = TOutcome::TStatus::Error;
         outcome.error = error->message;
+        outcome.ranOut = true;
         ++failed_;
-        Print("FAIL " + name + " (interrupted)");
+        if (result.end == TRunEnd::Interrupted) {
+            Print("FAIL " + name + " (interrupted)");
+        } else {
+            Print("FAIL " + name + " (" + error->what + ")");
+            status_ = std::max(status_, cannotRun);
+        }
     } else if (!result.failures.empty()) {
         outcome.status = TOutcome::TStatus::Failed;
         ++failed_;
@@ -296,7 +403,7 @@ void TSuite::DisplayLost()
     result.failures = failures_;
     const std::string state = InputsText(lastState_);
     result.failures.push_back({lastStep_, lastState_.ms,
-                               scenario.path + ":" + IntToStr(lastStep_) + ": " + what + " (" + state + ")",
+                               PathText(scenario.path) + ":" + IntToStr(lastStep_) + ": " + what + " (" + state + ")",
                                TFailureKind::Step, 0, what, state});
     result.ms = lastState_.ms;
     result.passes = passes_;
@@ -317,11 +424,15 @@ void TSuite::Finish()
     if (options_.coverage)
         for (const std::string& line : CoverageSummary(outputs_.Coverage()))
             Print(line);
+    Gate();
+    if (options_.explore && explored_ == 0 && skipped_ > 0)
+        CannotRun("no file given has a rule to explore: write an always or never rule");
+    std::string counts = IntToStr(passed_) + " passed, " + IntToStr(failed_) + " failed";
+    if (skipped_ > 0)
+        counts += ", " + IntToStr(skipped_) + " skipped";
     if (notRun_ > 0)
-        Print(IntToStr(passed_) + " passed, " + IntToStr(failed_) + " failed, " + IntToStr(notRun_) + " not run");
-    else
-        Print(IntToStr(passed_) + " passed, " + IntToStr(failed_) + " failed");
-    CheckCoverage();
+        counts += ", " + IntToStr(notRun_) + " not run";
+    Print(counts);
     outputs_.Finish();
     TakeProblems();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -330,19 +441,40 @@ void TSuite::Finish()
     }
 }
 
-void TSuite::CheckCoverage()
+// With --min-coverage, one more test: the share of items reached against the least asked for.
+void TSuite::Gate()
 {
     if (!options_.minCoverage)
         return;
-    const double percent = CoveragePercent(outputs_.Coverage());
-    if (percent >= *options_.minCoverage)
-        return;
-    char text[160];
-    std::snprintf(text, sizeof text, "tavrelo-run: coverage %d of %d items (%.1f%%) is below --min-coverage %g",
-                  outputs_.Coverage().Reached(), outputs_.Coverage().Total(), percent, *options_.minCoverage);
-    PrintError(text);
-    if (status_ == 0)
-        status_ = aCheckFailed;
+    const TCoverage& coverage = outputs_.Coverage();
+    const double percent = CoveragePercent(coverage);
+    const double least = *options_.minCoverage;
+    const bool passed = percent >= least;
+    char verdict[160];
+    std::snprintf(verdict, sizeof verdict, "%d of %d items reached (%.1f%%), %s %g%%", coverage.Reached(),
+                  coverage.Total(), percent, passed ? "at least" : "below", least);
+    Print(std::string(passed ? "PASS" : "FAIL") + " coverage: " + verdict);
+    TOutcome gate;
+    gate.gate = true;
+    gate.name = "coverage";
+    gate.verdict = verdict;
+    if (passed) {
+        ++passed_;
+    } else {
+        PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
+        gate.status = TOutcome::TStatus::Failed;
+        const std::string message = std::string("coverage: ") + verdict;
+        gate.failures.push_back({0, 0, message, TFailureKind::Step, 0, message, ""});
+        ++failed_;
+        status_ = std::max(status_, aCheckFailed);
+    }
+    outputs_.Add(std::move(gate));
+}
+
+void TSuite::CannotRun(const std::string& problem)
+{
+    PrintError("tavrelo-run: " + problem);
+    status_ = std::max(status_, cannotRun);
 }
 
 void TSuite::TakeProblems()

@@ -2,7 +2,8 @@
 // The files of one run of tavrelo-run, in order: each run (or explored) in a window of its own,
 // its result printed on standard output and its failures on standard error, its outcome kept for
 // the reports. Once the shown window is closed, the display goes away or the run is interrupted,
-// the files left are not run, and are listed as such.
+// the files left are not run, and are listed as such. Exploring, a file without a rule is skipped.
+// With a least coverage asked for, the coverage gate is one more test of the run, named coverage.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -38,8 +39,8 @@ public:
 
     // Runs the files, then prints the totals and writes the run's reports.
     void Run(const std::vector<TLoaded>& loaded);
-    // The exit status so far: 0 all passed, 1 a check failed, 2 a file or an output could not be
-    // handled.
+    // The exit status so far: 0 all passed, 1 a check failed (the coverage gate among them), 2 a
+    // file or an output could not be handled, or exploring found no file with a rule.
     int Status() const { return status_; }
 
     // The display went away mid-run: the scenario under way ends there, as if its window were
@@ -51,16 +52,22 @@ private:
 
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
+    void Skip(const TScenario& scenario);
     // The result line of an explored file; its outcome filled in and its status counted.
     std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
-    void Counterexample(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
+    void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
+    // The counterexample run on its own, as it is written: its failure at the rule, and its trace
+    // and timeline; false, said, when it does not load or does not fail so.
+    bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
+                           TShownCounterexample& shown, TFailure& failure);
     void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
     void NotLoaded(const TLoaded& entry);
     void NotRun(const TLoaded& entry);
     void Keep(TOutcome outcome);
     void Finish();
     void TakeProblems();
-    void CheckCoverage();
+    void Gate();
+    void CannotRun(const std::string& problem);
 
     TSuiteOptions options_;
     TOutputs& outputs_;
@@ -70,6 +77,8 @@ private:
     int passed_ = 0;
     int failed_ = 0;
     int notRun_ = 0;
+    int skipped_ = 0;
+    int explored_ = 0; // files explored, a rule in each
     int status_ = 0;
     bool finished_ = false;
     // The scenario under way, and what is known of it.

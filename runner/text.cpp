@@ -73,6 +73,29 @@ std::string Shown(std::string_view text, std::size_t most)
     return shown;
 }
 
+std::string PathText(std::string_view path)
+{
+    return Shown(path, std::string_view::npos);
+}
+
+std::string PercentEncoded(std::string_view path)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (char c : path) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '/') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += digits[byte >> 4];
+            encoded += digits[byte & 0xF];
+        }
+    }
+    return encoded;
+}
+
 std::string XmlSafe(std::string_view text)
 {
     std::string safe;

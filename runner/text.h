@@ -8,6 +8,15 @@
 // \x07, and at most `most` characters of it, then an ellipsis.
 std::string Shown(std::string_view text, std::size_t most = 48);
 
+// A file's path as a message shows it: whole, with control characters and bytes that are no
+// UTF-8 written as \x07, so that no line of a message is split and nothing reaches a terminal as
+// an escape sequence.
+std::string PathText(std::string_view path);
+
+// A path as a link writes it: every byte but letters, digits, "-._~" and "/" percent-encoded, so
+// that a name that is no UTF-8 still leads to its file.
+std::string PercentEncoded(std::string_view path);
+
 // The text with every character XML cannot hold (control characters other than tab, line feed
 // and return; bytes that are no UTF-8) replaced by U+FFFD.
 std::string XmlSafe(std::string_view text);

@@ -1,14 +1,12 @@
 #include "runner/timeline.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-#include <QSvgGenerator>
-
+#include <new>
 #include <utility>
 
+#include "runner/draw/png.h"
+#include "runner/draw/svg.h"
 #include "runner/outputfile.h"
-#include "runner/text.h"
+#include "runner/run.h"
 #include "runner/timelinepicture.h"
 
 namespace {
@@ -16,61 +14,22 @@ namespace {
 // The PNG is drawn at twice the picture's size, so that its lines and text stay crisp.
 constexpr int pngScale = 2;
 
-std::string CannotWrite(const std::string& path, const QString& why)
+std::string CannotWrite(const std::string& path, const std::string& why)
 {
-    return "cannot write " + path + ": " + why.toStdString();
+    return "cannot write " + path + ": " + why;
 }
 
-std::string Save(const std::string& path, const QByteArray& bytes)
+std::string WritePng(const std::string& path, const draw::TDrawing& drawing)
 {
-    return WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-QByteArray SvgBytes(const TTimelineRecord& record, const std::string& title)
-{
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize(QSize(TimelineWidth, TimelineHeight));
-    generator.setViewBox(QRect(0, 0, TimelineWidth, TimelineHeight));
-    // The generator writes its title as it is given: escaped here, so that a name with < or &
-    // leaves the file well-formed and cannot open an element.
-    generator.setTitle(QString::fromStdString(XmlSafe(title)).toHtmlEscaped());
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return {};
-    PaintTimeline(painter, record, XmlSafe(title));
-    painter.end();
-    // A viewer without the face takes Arial, which has the same widths, before any other sans serif.
-    const QByteArray family = QByteArray("font-family=\"") + TimelineFontFamily;
-    QByteArray bytes = svg.data();
-    bytes.replace(family + '"', family + ", Arial, Helvetica, sans-serif\"");
-    return bytes;
-}
-
-std::string WriteSvg(const std::string& path, const TTimelineRecord& record, const std::string& title)
-{
-    const QByteArray bytes = SvgBytes(record, title);
-    if (bytes.isEmpty())
-        return CannotWrite(path, QStringLiteral("cannot draw the picture"));
-    return Save(path, bytes);
-}
-
-std::string WritePng(const std::string& path, const TTimelineRecord& record, const std::string& title)
-{
-    QImage image(TimelineWidth * pngScale, TimelineHeight * pngScale, QImage::Format_RGB32);
-    if (image.isNull())
-        return CannotWrite(path, QStringLiteral("not enough memory for the picture"));
-    image.setDevicePixelRatio(pngScale);
-    QPainter painter(&image);
-    PaintTimeline(painter, record, title);
-    painter.end();
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    if (!image.save(&png, "PNG"))
-        return CannotWrite(path, QStringLiteral("cannot encode the picture as PNG"));
-    return Save(path, png.data());
+    std::string png;
+    try {
+        png = draw::PngBytes(draw::Rasterise(drawing, pngScale));
+    } catch (const std::bad_alloc&) {
+        return CannotWrite(path, "not enough memory for the picture");
+    }
+    if (png.empty())
+        return CannotWrite(path, "cannot encode the picture as PNG");
+    return WriteWholeFile(path, png);
 }
 
 } // namespace
@@ -82,19 +41,36 @@ TTimeline::TTimeline(std::vector<std::string> behaviours, std::vector<std::strin
 
 void TTimeline::Add(const TTimelinePass& pass)
 {
-    const TPlace at = record_.PassAt(pass.ms, pass.line);
-    record_.ir.Record(at, pass.ir);
-    record_.bumper.Record(at, pass.bumper ? 1 : 0);
-    record_.battery.Record(at, pass.battery);
-    record_.timer.Record(at, pass.ticking ? 1 : 0);
-    record_.behaviour.Record(at, pass.behaviour);
-    record_.motor.Record(at, pass.motor);
+    const TTimelineCause cause{pass.line, pass.row, pass.made, record_.ir.Steps().empty(), false};
+    const TPlace at = record_.PassAt(pass.ms, cause);
+    bool changed = record_.ir.Record(at, pass.ir);
+    changed = record_.bumper.Record(at, pass.bumper ? 1 : 0) || changed;
+    changed = record_.battery.Record(at, pass.battery) || changed;
+    changed = record_.timer.Record(at, pass.ticking ? 1 : 0) || changed;
+    changed = record_.behaviour.Record(at, pass.behaviour) || changed;
+    changed = record_.motor.Record(at, pass.motor) || changed;
+    record_.time.Record(at, pass.time);
+    if (cause.Tick())
+        record_.ticks.Record(at, ++ticks_);
+    if (changed)
+        record_.Changed(at, cause);
+}
+
+void TTimeline::Add(const TPass& pass)
+{
+    const TBenchState& s = pass.state;
+    // A tick while exploring's step waits is a tick all the same.
+    const bool made = pass.cause != TCause::Tick && pass.cause != TCause::Start;
+    Add({s.ms, pass.line, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor, s.ticking, s.time, pass.row,
+         made ? pass.made : 0});
 }
 
 // The press itself is not drawn: the timer's row shows what it did, from where it did it.
-void TTimeline::Timer(std::int64_t ms, int, bool ticking)
+void TTimeline::Timer(std::int64_t ms, int line, bool ticking)
 {
-    record_.timer.Record(record_.PressAt(ms), ticking ? 1 : 0);
+    const TPlace at = record_.PressAt(ms);
+    if (record_.timer.Record(at, ticking ? 1 : 0))
+        record_.Changed(at, {line, 0, 0, false, true});
 }
 
 void TTimeline::MarkCheck(std::int64_t ms, int line, bool passed)
@@ -115,9 +91,11 @@ void TTimeline::End(std::int64_t ms)
 std::vector<std::string> TTimeline::Write(const std::string& svgPath, const std::string& pngPath,
                                           const std::string& title) const
 {
-    // Both are tried, so that one file's trouble does not cost the other file.
+    // One drawing for both files; both are tried, so that one file's trouble does not cost the other.
+    const draw::TDrawing drawing = DrawTimeline(record_, title);
     std::vector<std::string> problems;
-    for (const std::string& problem : {WriteSvg(svgPath, record_, title), WritePng(pngPath, record_, title)})
+    for (const std::string& problem :
+         {WriteWholeFile(svgPath, draw::SvgText(drawing, title)), WritePng(pngPath, drawing)})
         if (!problem.empty())
             problems.push_back(problem);
     return problems;
@@ -125,5 +103,5 @@ std::vector<std::string> TTimeline::Write(const std::string& svgPath, const std:
 
 std::string TTimeline::Svg(const std::string& title) const
 {
-    return SvgBytes(record_, title).toStdString();
+    return draw::SvgText(DrawTimeline(record_, title), title);
 }

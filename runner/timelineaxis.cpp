@@ -1,12 +1,9 @@
 #include "runner/timelineaxis.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <vector>
 
+#include "runner/draw/font.h"
 #include "runner/timelinecolumns.h"
 #include "runner/timelinelayout.h"
 #include "runner/timetext.h"
@@ -17,6 +14,8 @@ namespace {
 
 // Time ticks at least this far apart, so their labels never touch.
 constexpr int tickSpacing = 90;
+// Up to this long, a run's axis counts seconds.
+constexpr std::int64_t secondsAxis = 120'000;
 
 // The smallest step a person counts in that keeps the ticks apart: 1, 2 and 5 times a power of ten
 // seconds up to 20 s, then 30 s, whole minutes that divide an hour, hours that divide a day, and
@@ -45,63 +44,77 @@ bool IsOpened(const TTimeScale& scale, std::int64_t ms)
                               [](const TOpenMoment& a, const TOpenMoment& b) { return a.ms < b.ms; });
 }
 
-// A tick's time in seconds, the unit of the whole axis, with decimals only where needed.
-QString TimeLabel(std::int64_t ms)
+// What a slot is labelled with, longest first: the run's opening, a tick, or the line of the step
+// (or the step exploring made).
+std::vector<std::string> SlotLabels(const TOpenMoment::TSlot& slot)
 {
-    return QString::fromStdString(SecondsText(ms)) + QStringLiteral(" s");
-}
-
-// What a slot is labelled with, longest first: the run's opening, a tick, or the line of the step.
-std::vector<QString> SlotLabels(const TOpenMoment::TSlot& slot)
-{
-    const QString more = slot.merged > 0 ? QStringLiteral(" +%1").arg(slot.merged) : QString();
-    if (slot.start)
-        return {QStringLiteral("start") + more};
-    if (slot.line == 0)
-        return {QStringLiteral("tick") + more};
-    return {QStringLiteral("line %1").arg(slot.line) + more, QString::number(slot.line) + more};
+    const std::string more = slot.merged > 0 ? " +" + std::to_string(slot.merged) : std::string();
+    if (slot.cause.start)
+        return {"start" + more};
+    if (slot.cause.Tick())
+        return {"tick" + more};
+    const std::string number = std::to_string(slot.cause.line > 0 ? slot.cause.line : slot.cause.made);
+    return {(slot.cause.line > 0 ? "line " : "step ") + number + more, number + more};
 }
 
 } // namespace
 
-void PaintTimeGrid(QPainter& painter, const TTimeScale& scale, int top, int bottom)
+std::string TimeLabel(std::int64_t ms, std::int64_t span)
 {
-    QPainterPath lines;
+    if (span <= secondsAxis || ms == 0)
+        return SecondsText(ms) + " s";
+    static constexpr struct {
+        std::int64_t ms;
+        const char* name;
+    } units[] = {{86'400'000, "d"}, {3'600'000, "h"}, {60'000, "min"}};
+    std::string label;
+    for (const auto& unit : units) {
+        if (ms >= unit.ms) {
+            label += (label.empty() ? "" : " ") + std::to_string(ms / unit.ms) + " " + unit.name;
+            ms %= unit.ms;
+        }
+    }
+    if (ms > 0)
+        label += (label.empty() ? "" : " ") + SecondsText(ms) + " s";
+    return label;
+}
+
+void DrawTimeGrid(draw::TDrawing& drawing, const TTimeScale& scale, int top, int bottom)
+{
+    draw::TPath lines;
     for (const TOpenMoment& moment : scale.Opened()) {
         const double x = scale.X(moment.ms);
-        painter.fillRect(QRectF(x, top, double(moment.passes.size()) * scale.SlotWidth(), bottom - top),
-                         QColor(openedFill));
+        drawing.FillRect({x, double(top), double(moment.passes.size()) * scale.SlotWidth(), double(bottom - top)},
+                         openedFill);
         for (std::size_t slot = 0; slot <= moment.passes.size(); ++slot) {
-            lines.moveTo(x + double(slot) * scale.SlotWidth(), top);
-            lines.lineTo(x + double(slot) * scale.SlotWidth(), bottom);
+            lines.MoveTo({x + double(slot) * scale.SlotWidth(), double(top)});
+            lines.LineTo({x + double(slot) * scale.SlotWidth(), double(bottom)});
         }
     }
     const std::int64_t step = TickStep(scale);
     for (std::int64_t ms = step; ms < scale.Span(); ms += step) {
-        lines.moveTo(scale.X(ms), top);
-        lines.lineTo(scale.X(ms), bottom);
+        lines.MoveTo({scale.X(ms), double(top)});
+        lines.LineTo({scale.X(ms), double(bottom)});
     }
-    painter.strokePath(lines, QPen(QColor(gridInk), 1));
+    drawing.Stroke(std::move(lines), draw::TStroke(gridInk, 1));
 }
 
-void PaintTimeAxis(QPainter& painter, const TTimeScale& scale, int top)
+void DrawTimeAxis(draw::TDrawing& drawing, const TTimeScale& scale, int top)
 {
-    QPainterPath ticks;
-    ticks.moveTo(plotLeft, top);
-    ticks.lineTo(plotRight, top);
-    painter.setFont(Font(11));
-    painter.setPen(QColor(ink));
-    const QFontMetricsF metrics(painter.font());
+    draw::TPath ticks;
+    ticks.MoveTo({double(plotLeft), double(top)});
+    ticks.LineTo({double(plotRight), double(top)});
+    const draw::TFont font = Font(11);
     TLabelLine times(6);
     const auto time = [&](std::int64_t ms, double x) {
-        ticks.moveTo(x, top);
-        ticks.lineTo(x, top + 5);
-        const QString text = TimeLabel(ms);
-        const double width = metrics.horizontalAdvance(text);
+        ticks.MoveTo({x, double(top)});
+        ticks.LineTo({x, top + 5.0});
+        const std::string text = TimeLabel(ms, scale.Span());
+        const double width = draw::TextWidth(text, font);
         if (!times.Free(x - width / 2, x + width / 2))
             return;
         times.Take(x - width / 2, x + width / 2);
-        painter.drawText(QRectF(x - 50, top + 6, 100, 16), Qt::AlignHCenter | Qt::AlignTop, text);
+        drawing.Text({x - width / 2, top + 6.0, width, 16}, draw::TAlign::Centre, draw::TVAlign::Top, text, font, ink);
     };
 
     // The opened moments first: their times and slots are what the reader looks for there. A
@@ -113,16 +126,17 @@ void PaintTimeAxis(QPainter& painter, const TTimeScale& scale, int top)
         time(moment.ms, x);
         for (std::size_t i = 0; i < moment.passes.size(); ++i) {
             const double middle = x + (double(i) + 0.5) * slot;
-            ticks.moveTo(middle + slot / 2, top);
-            ticks.lineTo(middle + slot / 2, top + 3);
+            ticks.MoveTo({middle + slot / 2, double(top)});
+            ticks.LineTo({middle + slot / 2, top + 3.0});
             const double next =
-                i + 1 < moment.passes.size() ? metrics.horizontalAdvance(SlotLabels(moment.passes[i + 1]).back()) : 0;
-            for (const QString& text : SlotLabels(moment.passes[i])) {
-                const double half = metrics.horizontalAdvance(text) / 2;
+                i + 1 < moment.passes.size() ? draw::TextWidth(SlotLabels(moment.passes[i + 1]).back(), font) : 0;
+            for (const std::string& text : SlotLabels(moment.passes[i])) {
+                const double half = draw::TextWidth(text, font) / 2;
                 if (!lines.Free(middle - half, middle + half) || middle + half + 6 > middle + slot - next / 2)
                     continue;
                 lines.Take(middle - half, middle + half);
-                painter.drawText(QRectF(middle - 50, top + 22, 100, 16), Qt::AlignHCenter | Qt::AlignTop, text);
+                drawing.Text({middle - half, top + 22.0, 2 * half, 16}, draw::TAlign::Centre, draw::TVAlign::Top, text,
+                             font, ink);
                 break;
             }
         }
@@ -131,5 +145,5 @@ void PaintTimeAxis(QPainter& painter, const TTimeScale& scale, int top)
     for (std::int64_t ms = 0; ms <= scale.Span(); ms += step)
         if (!IsOpened(scale, ms))
             time(ms, scale.X(ms));
-    painter.strokePath(ticks, QPen(QColor(ink), 1));
+    drawing.Stroke(std::move(ticks), draw::TStroke(ink, 1));
 }

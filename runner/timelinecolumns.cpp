@@ -69,36 +69,94 @@ int TTimeScale::Column(TPlace at) const
     return int(std::lround(X(at)));
 }
 
-std::vector<TStretch> Stretches(const TSteps& steps, const TTimeScale& scale)
+namespace {
+
+// Each step as its column and value, in order.
+template <class Visit>
+void ForEachStep(const TSteps& steps, const TTimeScale& scale, Visit visit)
+{
+    for (const TSteps::TStep& step : steps.Steps())
+        visit(scale.Column(step.at), step.value);
+}
+
+// Each column a count's steps fall in, told as its first and last step there: as the values step
+// evenly, those two hold the column's lowest and highest. The last step in a column is found by
+// doubling, then halving, so a run costs a few places per column.
+template <class Visit>
+void ForEachStep(const TCountSteps& steps, const TTimeScale& scale, Visit visit)
+{
+    for (const TCountSteps::TRun& run : steps.Runs()) {
+        for (int k = 0; k < run.count;) {
+            const int x = scale.Column(run.At(k));
+            int last = k;
+            int step = 1;
+            while (last + step < run.count && scale.Column(run.At(last + step)) == x) {
+                last += step;
+                step *= 2;
+            }
+            for (; step > 0; step /= 2)
+                if (last + step < run.count && scale.Column(run.At(last + step)) == x)
+                    last += step;
+            visit(x, run.ValueAt(k));
+            if (last > k)
+                visit(x, run.ValueAt(last));
+            k = last + 1;
+        }
+    }
+}
+
+template <class Steps>
+std::vector<TStretch> StretchesOf(const Steps& steps, const TTimeScale& scale)
 {
     std::vector<TStretch> stretches;
-    for (const TSteps::TStep& step : steps.Steps()) {
-        const int x = scale.Column(step.at);
+    ForEachStep(steps, scale, [&](int x, int value) {
         if (!stretches.empty() && stretches.back().x0 == x)
             stretches.pop_back();
-        if (!stretches.empty() && stretches.back().value == step.value)
-            continue;
-        stretches.push_back({x, 0, step.value});
-    }
+        if (!stretches.empty() && stretches.back().value == value)
+            return;
+        stretches.push_back({x, 0, value});
+    });
     for (std::size_t i = 0; i < stretches.size(); ++i)
         stretches[i].x1 = i + 1 < stretches.size() ? stretches[i + 1].x0 : scale.Right();
     return stretches;
 }
 
-std::vector<TColumnRange> ColumnRanges(const TSteps& steps, const TTimeScale& scale)
+template <class Steps>
+std::vector<TColumnRange> ColumnRangesOf(const Steps& steps, const TTimeScale& scale)
 {
     std::vector<TColumnRange> columns;
-    for (const TSteps::TStep& step : steps.Steps()) {
-        const int x = scale.Column(step.at);
+    ForEachStep(steps, scale, [&](int x, int value) {
         if (!columns.empty() && columns.back().x == x) {
             TColumnRange& column = columns.back();
-            column.low = std::min(column.low, step.value);
-            column.high = std::max(column.high, step.value);
-            column.last = step.value;
-            continue;
+            column.low = std::min(column.low, value);
+            column.high = std::max(column.high, value);
+            column.last = value;
+            return;
         }
-        const int before = columns.empty() ? step.value : columns.back().last;
-        columns.push_back({x, std::min(before, step.value), std::max(before, step.value), step.value});
-    }
+        const int before = columns.empty() ? value : columns.back().last;
+        columns.push_back({x, std::min(before, value), std::max(before, value), value});
+    });
     return columns;
+}
+
+} // namespace
+
+std::vector<TStretch> Stretches(const TSteps& steps, const TTimeScale& scale)
+{
+    return StretchesOf(steps, scale);
+}
+
+std::vector<TStretch> Stretches(const TCountSteps& steps, const TTimeScale& scale)
+{
+    return StretchesOf(steps, scale);
+}
+
+std::vector<TColumnRange> ColumnRanges(const TSteps& steps, const TTimeScale& scale)
+{
+    return ColumnRangesOf(steps, scale);
+}
+
+std::vector<TColumnRange> ColumnRanges(const TCountSteps& steps, const TTimeScale& scale)
+{
+    return ColumnRangesOf(steps, scale);
 }

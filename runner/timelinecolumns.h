@@ -50,8 +50,9 @@ struct TStretch {
 
 // The steps as stretches at least a column wide: a value that stands for less than a column gives
 // way to the next one there, so there is at most one stretch per column. The last one reaches the
-// right end.
+// right end. A count's even runs cost a few steps per column, however many steps they hold.
 std::vector<TStretch> Stretches(const TSteps& steps, const TTimeScale& scale);
+std::vector<TStretch> Stretches(const TCountSteps& steps, const TTimeScale& scale);
 
 // What a value did within one column: where it came from, its lowest and highest, and where it
 // stood when the column ended.
@@ -64,3 +65,4 @@ struct TColumnRange {
 
 // The columns in which the value changed, in order.
 std::vector<TColumnRange> ColumnRanges(const TSteps& steps, const TTimeScale& scale);
+std::vector<TColumnRange> ColumnRanges(const TCountSteps& steps, const TTimeScale& scale);

@@ -1,12 +1,14 @@
 #pragma once
 // The IR plot: the reading as a step line against the threshold below which Collision Avoid
 // fires, on a scale that gives the readings near the threshold room.
+#include <functional>
 #include <vector>
 
+#include "runner/draw/drawing.h"
 #include "runner/timelinerecord.h"
 
-class QPainter;
 class TTimeScale;
+struct TColumnRange;
 
 // The IR reading's heights from irBottom up to irTop. Near the threshold each reading gets three
 // pixels, so that one just below it stands clear of it; the readings further off share the rest
@@ -32,4 +34,9 @@ private:
 };
 
 // The plot, its grid and its scale, between irTop and irBottom.
-void PaintIr(QPainter& painter, const TSteps& ir, const TTimeScale& scale, const TIrAxis& axis);
+void DrawIr(draw::TDrawing& drawing, const TSteps& ir, const TTimeScale& scale, const TIrAxis& axis);
+
+// A value as a step line, each column drawn as one vertical stroke from its lowest to its highest
+// value, so a value that changes every second for a day still makes one line of a few thousand
+// points; from the first column to `right`, at the heights y gives.
+draw::TPath StepLine(const std::vector<TColumnRange>& columns, const std::function<double(int)>& y, int right);

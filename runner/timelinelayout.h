@@ -1,13 +1,12 @@
 #pragma once
-// Where the timeline's parts stand and how they look, shared by the files that paint them.
-#include <QColor>
-#include <QFont>
-#include <QPainter>
-
+// Where the timeline's parts stand and how they look, shared by the files that draw them.
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "runner/draw/drawing.h"
 #include "runner/timelinepicture.h"
 
 namespace timeline {
@@ -25,42 +24,50 @@ constexpr int markerTop = 38; // checks' and failures' marks, their labels on tw
 constexpr int markerLevel = 14;
 constexpr int irTop = 74;
 constexpr int irBottom = 214;
-constexpr int axisTop = 388;
 
 struct TRow {
     int top;
     int height;
     double Middle() const { return top + height / 2.0; }
+    int Bottom() const { return top + height; }
 };
 constexpr TRow bumperRow{224, 22};
 constexpr TRow batteryRow{252, 22};
 constexpr TRow timerRow{280, 22};
-constexpr TRow behaviourRow{310, 32};
-constexpr TRow motorRow{348, 32};
+constexpr TRow ticksRow{308, 30};
+constexpr TRow behaviourRow{344, 32};
+constexpr TRow motorRow{382, 32};
+constexpr int axisTop = 422;
+constexpr int axisBottom = axisTop + 38; // under the slots' labels
 
-constexpr QRgb ink = 0x202020;
-constexpr QRgb faintInk = 0x707070;
-constexpr QRgb frameInk = 0xc0c0c0;
-constexpr QRgb gridInk = 0xe6e6e6;
-constexpr QRgb openedFill = 0xf3f3f3; // behind an opened moment's slots, where no time passes
-constexpr QRgb irInk = 0x08519c;
-constexpr QRgb failureInk = 0xd7191c;
-constexpr QRgb passedInk = 0x4d8a63; // a check that held: seen, but quieter than a failure
+constexpr draw::TColor ink = draw::TColor::Rgb(0x202020);
+constexpr draw::TColor faintInk = draw::TColor::Rgb(0x707070);
+constexpr draw::TColor frameInk = draw::TColor::Rgb(0xc0c0c0);
+constexpr draw::TColor gridInk = draw::TColor::Rgb(0xe6e6e6);
+constexpr draw::TColor openedFill = draw::TColor::Rgb(0xf3f3f3); // behind an opened moment's slots
+constexpr draw::TColor irInk = draw::TColor::Rgb(0x08519c);
+constexpr draw::TColor failureInk = draw::TColor::Rgb(0xd7191c);
+constexpr draw::TColor passedInk = draw::TColor::Rgb(0x4d8a63); // a check that held: quieter than a failure
+constexpr draw::TColor white = draw::TColor::Rgb(0xffffff);
 
-inline QFont Font(int pixels, bool bold = false)
+inline draw::TFont Font(double pixels, bool bold = false)
 {
-    QFont font(QString::fromLatin1(TimelineFontFamily));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return draw::TFont{TimelineFontFamily, pixels, bold};
 }
 
 // A hairline just inside the box, on whole pixels, so that it stays sharp.
-inline void Frame(QPainter& painter, const QRectF& box)
+inline void Frame(draw::TDrawing& drawing, const draw::TRect& box)
 {
-    painter.setPen(QPen(QColor(frameInk), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    draw::TPath path;
+    path.Rect({box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1});
+    drawing.Stroke(path, draw::TStroke(frameInk, 1));
+}
+
+// The characters of a UTF-8 text.
+inline std::size_t Letters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Labels written along one line, none closer than `gap` to another.
@@ -74,6 +81,13 @@ public:
                             [&](const auto& t) { return left < t.second + gap_ && t.first < right + gap_; });
     }
     void Take(double left, double right) { taken_.emplace_back(left, right); }
+    // Gives back what Take took.
+    void Give(double left, double right)
+    {
+        const auto found = std::find(taken_.begin(), taken_.end(), std::make_pair(left, right));
+        if (found != taken_.end())
+            taken_.erase(found);
+    }
 
 private:
     double gap_;

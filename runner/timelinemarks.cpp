@@ -1,12 +1,10 @@
 #include "runner/timelinemarks.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "runner/draw/font.h"
 #include "runner/timelinecolumns.h"
 #include "runner/timelinelayout.h"
 
@@ -17,8 +15,9 @@ namespace {
 // Marks at one place stand side by side, this far apart, as many as the room there holds.
 constexpr double markPitch = 8;
 constexpr double pointRoom = 5 * markPitch; // at a moment that was not opened
-// Lines a label names at most, when it has room for them all.
+// Lines a label names at most, when it has room for them all; marks it reads to find them.
 constexpr std::size_t namedLines = 6;
+constexpr std::size_t readMarks = 64;
 
 // The marks that fall on one column: one place, or moments too close to draw apart.
 struct TGroup {
@@ -44,41 +43,38 @@ std::vector<TGroup> Groups(const std::vector<TMark>& marks, const TTimeScale& sc
     return groups;
 }
 
-// "lines 4, 6, 8", naming the first few of them and counting the rest.
-QString LinesNamed(const std::vector<TMark>& marks, const TGroup& group, std::size_t named)
+// "lines 4, 6, 8 +3": the first few lines of the marks from `first` to `end`, each named once,
+// and how many marks are left. Only the first marks are read, so that a label costs the same
+// however many marks it stands for.
+std::string LinesNamed(const std::vector<TMark>& marks, std::size_t first, std::size_t end, std::size_t named)
 {
-    const std::size_t count = group.end - group.first;
-    if (count == 1)
-        return QStringLiteral("line %1").arg(marks[group.first].line);
-    named = std::min(named, count);
-    QString text = named == 1 ? QStringLiteral("line ") : QStringLiteral("lines ");
-    for (std::size_t i = 0; i < named; ++i)
-        text += (i ? QStringLiteral(", ") : QString()) + QString::number(marks[group.first + i].line);
-    if (count > named)
-        text += QStringLiteral(" +%1").arg(count - named);
+    std::vector<int> lines;
+    std::size_t at = first;
+    for (; at < end && lines.size() < named && at - first < readMarks; ++at)
+        if (std::find(lines.begin(), lines.end(), marks[at].line) == lines.end())
+            lines.push_back(marks[at].line);
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(lines[i]);
+    if (end > at)
+        text += " +" + std::to_string(end - at);
     return text;
-}
-
-// What a group is labelled with, longest first: up to six of its lines named, three, one.
-std::vector<QString> Labels(const std::vector<TMark>& marks, const TGroup& group)
-{
-    return {LinesNamed(marks, group, namedLines), LinesNamed(marks, group, 3), LinesNamed(marks, group, 1)};
 }
 
 // The marks and the failures' lines. Each place's marks take their own room, but no further than
 // halfway to the neighbouring places', so that they never overlap; a place too close to its
 // neighbours for that shows one mark. All the lines are one shape, and the marks of each kind one.
-void PaintSigns(QPainter& painter, const std::vector<TMark>& marks, const std::vector<TGroup>& groups,
-                const TTimeScale& scale)
+void DrawSigns(draw::TDrawing& drawing, const std::vector<TMark>& marks, const std::vector<TGroup>& groups,
+               const TTimeScale& scale)
 {
-    QPainterPath failureLines;
-    QPainterPath failed;
-    QPainterPath held;
+    draw::TPath failureLines;
+    draw::TPath failed;
+    draw::TPath held;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const TGroup& group = groups[g];
         if (group.failed) {
-            failureLines.moveTo(group.x, irTop);
-            failureLines.lineTo(group.x, axisTop);
+            failureLines.MoveTo({group.x, double(irTop)});
+            failureLines.LineTo({group.x, double(axisTop)});
         }
         double room = group.inSlot ? scale.SlotWidth() - 2 : pointRoom;
         if (g > 0)
@@ -91,51 +87,103 @@ void PaintSigns(QPainter& painter, const std::vector<TMark>& marks, const std::v
             const double x =
                 std::clamp(group.x + (double(i) - double(shown - 1) / 2) * markPitch, plotLeft + 3.5, plotRight - 3.5);
             (marks[group.first + i].failed ? failed : held)
-                .addPolygon(QPolygonF({QPointF(x - 3.5, markerTop - 6), QPointF(x + 3.5, markerTop - 6),
-                                       QPointF(x, markerTop + 1), QPointF(x - 3.5, markerTop - 6)}));
+                .Polygon({{x - 3.5, markerTop - 6.0}, {x + 3.5, markerTop - 6.0}, {x, markerTop + 1.0}});
         }
     }
-    painter.strokePath(failureLines, QPen(QColor(failureInk), 1.5));
-    painter.fillPath(held, QColor(passedInk));
-    painter.fillPath(failed, QColor(failureInk));
+    drawing.Stroke(std::move(failureLines), draw::TStroke(failureInk, 1.5));
+    drawing.Fill(std::move(held), passedInk);
+    drawing.Fill(std::move(failed), failureInk);
 }
 
-// Labels on two levels, centred under their marks, the failures' first; a label that finds no
-// room is left out, its marks stay.
-void PaintLabels(QPainter& painter, const std::vector<TMark>& marks, const std::vector<TGroup>& groups)
-{
-    std::vector<const TGroup*> order;
-    order.reserve(groups.size());
-    for (const TGroup& group : groups)
-        order.push_back(&group);
-    std::stable_partition(order.begin(), order.end(), [](const TGroup* group) { return group->failed; });
-    painter.setFont(Font(11, true));
-    const QFontMetricsF metrics(painter.font());
-    TLabelLine levels[] = {TLabelLine(8), TLabelLine(8)};
-    for (const TGroup* group : order) {
-        painter.setPen(QColor(group->failed ? failureInk : passedInk));
-        const auto place = [&](const QString& text) {
-            const double width = metrics.horizontalAdvance(text);
-            const double left = std::clamp(group->x - width / 2, double(plotLeft), plotRight - width);
+// A label for neighbouring groups of one kind, from `first` to `end` among them.
+struct TCluster {
+    TCluster(std::size_t first, std::size_t end) : first(first), end(end) {}
+
+    std::size_t first;
+    std::size_t end;
+    int level = -1; // where it is written; -1 while it has no place
+    double left = 0;
+    double right = 0;
+    std::string text;
+};
+
+// Labels on two levels under their marks, the failures' first. A label that finds no room is
+// joined with its kind's label before it (or, for the first, with the next), and the two are
+// written as one over both: so crowded marks keep their lines.
+class TLabels {
+public:
+    TLabels(const std::vector<TMark>& marks, const std::vector<TGroup>& groups) : marks_(marks), groups_(groups) {}
+
+    void Draw(draw::TDrawing& drawing)
+    {
+        for (bool failed : {true, false}) {
+            std::vector<std::size_t> kind;
+            for (std::size_t g = 0; g < groups_.size(); ++g)
+                if (groups_[g].failed == failed)
+                    kind.push_back(g);
+            for (const TCluster& cluster : Place(kind))
+                drawing.Text({cluster.left, markerTop + 12.0 + cluster.level * markerLevel}, cluster.text, font_,
+                             failed ? failureInk : passedInk);
+        }
+    }
+
+private:
+    // The groups of one kind, in x order, as placed labels.
+    std::vector<TCluster> Place(const std::vector<std::size_t>& kind)
+    {
+        std::vector<TCluster> placed;
+        TCluster pending{0, 0};
+        for (std::size_t k = 0; k < kind.size(); ++k) {
+            pending = pending.end > pending.first ? TCluster{pending.first, k + 1} : TCluster{k, k + 1};
+            while (!Fit(pending, kind) && !placed.empty()) {
+                Release(placed.back());
+                pending = TCluster{placed.back().first, pending.end};
+                placed.pop_back();
+            }
+            if (pending.level >= 0) {
+                placed.push_back(pending);
+                pending = TCluster{0, 0};
+            }
+        }
+        return placed;
+    }
+
+    // Finds the cluster a place on either level, naming as many of its lines as fit.
+    bool Fit(TCluster& cluster, const std::vector<std::size_t>& kind)
+    {
+        const TGroup& first = groups_[kind[cluster.first]];
+        const TGroup& last = groups_[kind[cluster.end - 1]];
+        const double middle = (first.x + last.x) / 2;
+        for (std::size_t named : {namedLines, std::size_t(3), std::size_t(1)}) {
+            const std::string text = LinesNamed(marks_, first.first, last.end, named);
+            const double width = draw::TextWidth(text, font_);
+            const double left = std::clamp(middle - width / 2, double(plotLeft), plotRight - width);
             for (int level = 0; level < 2; ++level)
-                if (levels[level].Free(left, left + width)) {
-                    levels[level].Take(left, left + width);
-                    painter.drawText(QPointF(left, markerTop + 12 + level * markerLevel), text);
+                if (levels_[level].Free(left, left + width)) {
+                    levels_[level].Take(left, left + width);
+                    cluster.level = level;
+                    cluster.left = left;
+                    cluster.right = left + width;
+                    cluster.text = text;
                     return true;
                 }
-            return false;
-        };
-        for (const QString& text : Labels(marks, *group))
-            if (place(text))
-                break;
+        }
+        return false;
     }
-}
+
+    void Release(const TCluster& cluster) { levels_[cluster.level].Give(cluster.left, cluster.right); }
+
+    const std::vector<TMark>& marks_;
+    const std::vector<TGroup>& groups_;
+    const draw::TFont font_ = Font(11, true);
+    TLabelLine levels_[2] = {TLabelLine(8), TLabelLine(8)};
+};
 
 } // namespace
 
-void PaintMarks(QPainter& painter, const std::vector<TMark>& marks, const TTimeScale& scale)
+void DrawMarks(draw::TDrawing& drawing, const std::vector<TMark>& marks, const TTimeScale& scale)
 {
     const std::vector<TGroup> groups = Groups(marks, scale);
-    PaintSigns(painter, marks, groups, scale);
-    PaintLabels(painter, marks, groups);
+    DrawSigns(drawing, marks, groups, scale);
+    TLabels(marks, groups).Draw(drawing);
 }

@@ -79,7 +79,11 @@ private slots:
         QTest::newRow("a trace over the recording") << QStringList{"--record", "o/new.csv", "--out", "o"}
                                                     << "tavrelo-run: --out would write o/new.csv, where the "
                                                        "recording goes\n";
-        QTest::newRow("no display") << QStringList{"--record", "new.scn"} << "tavrelo-run: cannot open display :97\n";
+        QTest::newRow("no display") << QStringList{"--record", "new.scn", "--out", "made/o"}
+                                    << "tavrelo-run: cannot open display :97\n";
+        QTest::newRow("a folder that is not there")
+            << QStringList{"--record", "missing/new.scn", "--out", "made/o"}
+            << "tavrelo-run: cannot write missing/new.scn.part: No such file or directory\n";
     }
 
     void refusedBeforeTheWindowOpens()
@@ -94,8 +98,8 @@ private slots:
         QCOMPARE(finished.out, QString());
         QCOMPARE(ReadText(folder.filePath("there.scn")), QString("someone's scenario\n"));
         QCOMPARE(ReadText(folder.filePath("left.scn.part")), QString("a session that died\n"));
-        for (const char* made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part"})
-            QVERIFY2(!QFile::exists(folder.filePath(made)), made);
+        for (const char* made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part", "made"})
+            QVERIFY2(!QFile::exists(folder.filePath(made)), made); // not even an empty --out folder
     }
 
     // Ended by a polite kill, the session is saved whole: FILE replays to the live trace.
@@ -111,6 +115,9 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("rec.scn.part")));
         const QString recorded = ReadText(folder.filePath("rec.scn"));
         QVERIFY2(recorded.contains(QRegularExpression("\nwait \\d+m?s\nexpect time=[1-9]\n$")), qPrintable(recorded));
+        QVERIFY2(recorded.contains(
+                     QRegularExpression("\nscenario \"Recorded \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\"\n")),
+                 qPrintable(recorded));
 
         const TFinished replayed = finish(start({"--out", "replay", "rec.scn"}));
         QCOMPARE(replayed.status, 0);
@@ -131,6 +138,27 @@ private slots:
         QCOMPARE(ReadText(folder.filePath("late.scn")), QString("written meanwhile\n"));
         const QString recorded = ReadText(folder.filePath("late.scn.part"));
         QVERIFY2(recorded.contains(QRegularExpression("\nexpect time=\\d+\n$")), qPrintable(recorded));
+    }
+
+    // The recording's folder removed during the session: said at the next step, and the whole
+    // recording saved in the working folder at the end, with status 2.
+    void aRecordingWhoseFolderGoesIsSavedElsewhere()
+    {
+        QDir(folder.path()).mkpath("gone");
+        QProcess* program = start({"--record", "gone/s.scn"});
+        QVERIFY(begun("gone/s.scn.part"));
+        QVERIFY(QDir(folder.filePath("gone")).removeRecursively());
+        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+        const TFinished finished = finish(program);
+        QCOMPARE(finished.status, 2);
+        QCOMPARE(finished.err,
+                 QString("tavrelo-run: gone/s.scn.part was removed; the recording goes on in memory and "
+                         "is saved when it ends\n"
+                         "tavrelo-run: gone/s.scn.part was removed during the session; the whole "
+                         "recording is saved in s.recovered.scn\n"));
+        const QString recovered = ReadText(folder.filePath("s.recovered.scn"));
+        QVERIFY2(recovered.startsWith("# Recorded by tavrelo-run --record on "), qPrintable(recovered));
+        QVERIFY2(recovered.contains(QRegularExpression("\nexpect time=\\d+\n$")), qPrintable(recovered));
     }
 };
 

@@ -2,9 +2,14 @@
 // scenario whose waits put every tick between the same two actions in the replay, however the live
 // ticks drifted; what becomes a step, a comment or nothing; and the expectations after a box was
 // clicked by hand. Each recorded session is replayed to check that it passes and keeps the order.
+// The file it goes to loses nothing when its .part file or its folder goes during the session.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "runner/recorder.h"
+#include "runner/recordfile.h"
 #include "runner/run.h"
 #include "vcl/application.h"
 
@@ -37,7 +42,7 @@ Recorded Record(const QString& session)
     Recorded recorded;
     TRecorder recorder([&](std::string_view text) { recorded.text += QString::fromUtf8(text.data(), text.size()); });
     bool ticking = true;
-    recorder.Open(0, 1000, Wandering(ticking), "96", "2026-12-15 17:42");
+    recorder.Open(0, 1000, Wandering(ticking), "96", "2026-12-15 17:42:08");
     for (const QString& word : session.split(' ', Qt::SkipEmptyParts)) {
         const QString event = word.section('@', 0, 0);
         const std::int64_t ms = word.section('@', 1).toLongLong();
@@ -150,7 +155,7 @@ private slots:
     {
         QString text;
         TRecorder recorder([&](std::string_view piece) { text += QString::fromUtf8(piece.data(), piece.size()); });
-        recorder.Open(0, 1000, Wandering(true), "96", "2026-12-15 17:42");
+        recorder.Open(0, 1000, Wandering(true), "96", "2026-12-15 17:42:08");
         TStep set;
         set.kind = TStepKind::Set;
         set.settings = {{TKey::Ir, 95}};
@@ -167,8 +172,8 @@ private slots:
         QCOMPARE(recorder.Act(3000, set, Wandering(false, 95, 9)), 23);
         recorder.End(3500);
         QCOMPARE(text,
-                 "# Recorded by tavrelo-run --record on 2026-12-15 17:42\n"
-                 "scenario \"Recorded 2026-12-15 17:42\"\n"
+                 "# Recorded by tavrelo-run --record on 2026-12-15 17:42:08\n"
+                 "scenario \"Recorded 2026-12-15 17:42:08\"\n"
                  "expect behaviour=Wander motor=Forward checked=Wander\n"
                  "wait 340ms\n"
                  "set ir=95\n"
@@ -195,6 +200,62 @@ private slots:
                  "wait 500ms\n"
                  "expect time=0\n");
         QCOMPARE(recorder.Actions(), 6);
+    }
+
+    // FILE.part gone during the session (alone, or with its folder) is noticed at the next piece
+    // and said; the whole recording is saved at the end where it can be: FILE when its folder is
+    // there, else NAME.recovered.scn in the working folder.
+    void theRecordingFileLosesNothing_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("savedIn"); // relative to the test's folder
+        QTest::newRow("FILE.part removed") << "part"
+                                           << "d/s.scn";
+        QTest::newRow("its folder removed") << "folder"
+                                            << "work/s.recovered.scn";
+        QTest::newRow("its folder removed and back") << "folder back"
+                                                     << "d/s.scn";
+        QTest::newRow("a file in FILE's place meanwhile") << "folder back, file there"
+                                                          << "work/s.recovered.scn";
+    }
+
+    void theRecordingFileLosesNothing()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, savedIn);
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath("d");
+        QDir(folder.path()).mkpath("work");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.filePath("work"));
+        const std::string path = folder.filePath("d/s.scn").toStdString();
+        {
+            TRecordFile file(path);
+            QVERIFY(file.Create());
+            QCOMPARE(file.Append("a\n"), std::string());
+            if (what == "part")
+                QFile::remove(folder.filePath("d/s.scn.part"));
+            else
+                QDir(folder.filePath("d")).removeRecursively();
+            const std::string said = file.Append("b\n");
+            QVERIFY2(said.find(what == "part" ? "s.scn.part was removed; the recording goes on in memory and is saved "
+                                                "when it ends"
+                                              : "s.scn.part") != std::string::npos,
+                     said.c_str());
+            QCOMPARE(file.Append("c\n"), std::string()); // said once
+            if (what.contains("back"))
+                QDir(folder.path()).mkpath("d");
+            if (what.contains("file there"))
+                QVERIFY(WriteNewFile(path, "someone else's\n"));
+            QVERIFY(!file.Save());
+            QVERIFY2(file.Problem().find("the whole recording is saved in ") != std::string::npos,
+                     file.Problem().c_str());
+        }
+        QDir::setCurrent(previous);
+        QFile saved(folder.filePath(savedIn));
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(savedIn));
+        QCOMPARE(saved.readAll(), QByteArray("a\nb\nc\n"));
+        QVERIFY(!QFile::exists(folder.filePath("d/s.scn.part")));
     }
 };
 

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "program.h"
 
@@ -122,13 +126,24 @@ private slots:
         write("fail.scn", "set ir=60\nexpect behaviour=Wander\n");
         write("bad.scn", "expect behaviour=Wander\nsett ir=5\n");
         write("hostile.scn", "scenario \"<script>alert(1)</script> <b>bold</b> & co\"\nexpect motor=Left\n");
-        write("props.scn", "scenario props\nalways ir<90 => motor=Left\n");
+        write("props.scn", "scenario props\nalways ir<90 => motor=Left\nalways behaviour=none => motor=Off\n");
         write("day.scn", "wait 86400s\nexpect time=86400\n");
+        // A name that is no UTF-8: bytes a QString cannot hold, so written and named through the system.
+        const QByteArray bytesName = QFile::encodeName(folder.path()) + "/\xff\xfe.scn";
+        std::FILE* bytes = std::fopen(bytesName.constData(), "w");
+        QVERIFY(bytes && std::fputs("expect time=0\n", bytes) >= 0 && std::fclose(bytes) == 0);
         QCOMPARE(run({"--coverage", "--out", "o", "--report", "pages/run.html", "pass.scn", "fail.scn", "bad.scn",
                       "hostile.scn"}),
                  2);
-        QCOMPARE(run({"--explore", "--seed", "8127", "--out", "found", "--report", "explored.html", "props.scn"}), 1);
+        QCOMPARE(run({"--explore", "--seed", "8127", "--out", "found", "--report", "explored.html", "props.scn",
+                      "pass.scn"}),
+                 1);
         QCOMPARE(run({"--report", "day.html", "day.scn"}), 0);
+        QCOMPARE(run({"--min-coverage", "90", "--report", "gate.html", "pass.scn"}), 1);
+        QCOMPARE(Finish(StartIn(this, folder.path(), {},
+                                "exec \"$0\" --out bytes --report bytes.html \"$(printf '\\377\\376.scn')\";"))
+                     .status,
+                 0);
     }
 
     void theHeaderSaysWhatRan_data()
@@ -143,9 +158,13 @@ private slots:
                              << "tavrelo-run --coverage --out o --report pages/run.html pass.scn fail.scn bad.scn "
                                 "hostile.scn";
         QTest::newRow("explored") << "explored.html"
-                                  << "FAILED: 0 passed, 1 failed"
+                                  << "FAILED: 0 passed, 1 failed, 1 skipped"
                                   << "Seed"
                                   << "8127";
+        QTest::newRow("a coverage gate that failed") << "gate.html"
+                                                     << "FAILED: 1 passed, 1 failed"
+                                                     << "Coverage"
+                                                     << "4 of 19 items reached (21.1%)";
         QTest::newRow("a day of ticks") << "day.html"
                                         << "PASSED: 1 passed, 0 failed"
                                         << "Version"
@@ -191,9 +210,26 @@ private slots:
             << "explored.html"
             << "props.scn"
             << "FAILED"
-            << "# Counterexample to props.scn:2, found by tavrelo-run --explore --seed 8127, walk 1, shrunk from 15 "
-               "steps\nscenario \"props: counterexample\"\nalways ir<90 => motor=Left\nset bumper=on\nset ir=89\n"
+            << "Counterexample to line 2\n# Counterexample to props.scn:2, found by tavrelo-run --explore --seed 8127, "
+               "walk 2, shrunk from 11 steps\nscenario \"props: counterexample to line 2\"\nalways ir<90 => "
+               "motor=Left\nset ir=89\nset bumper=on\n"
             << 1 << QStringList{"2"};
+        QTest::newRow("explored, with the walks and what was never tested")
+            << "explored.html"
+            << "props.scn"
+            << "FAILED"
+            << "props.scn: 1000 walks, 49961 steps, virtual time reached " << 1 << QStringList{"2"};
+        QTest::newRow("explored, a rule never tested") << "explored.html"
+                                                       << "props.scn"
+                                                       << "FAILED"
+                                                       << "Never tested\nprops.scn:3: always behaviour=none => "
+                                                          "motor=Off: never tested: behaviour=none never held in 49961 "
+                                                          "steps; behaviour reached Retreat, Collision Avoid, Wander"
+                                                       << 1 << QStringList{"2"};
+        QTest::newRow("explored, no rule to explore") << "explored.html"
+                                                      << "pass.scn"
+                                                      << "SKIPPED"
+                                                      << "no rule to explore" << 0 << QStringList{};
     }
 
     void eachFileHasItsSection()
@@ -230,6 +266,8 @@ private slots:
                              << "o" << 6;
         QTest::newRow("explored") << "explored.html"
                                   << "found" << 2;
+        QTest::newRow("a name that is no UTF-8") << "bytes.html"
+                                                 << "bytes" << 2;
     }
 
     void thePageRefersToNothingElse()
@@ -247,7 +285,11 @@ private slots:
                 QVERIFY2(read.ids.contains(reference.mid(1)), qPrintable(reference));
                 continue;
             }
-            const QString target = QFileInfo(pageFolder.filePath(reference)).canonicalFilePath();
+            // A link is percent-encoded bytes: the file's name as the system holds it.
+            const QByteArray name =
+                QFile::encodeName(pageFolder.path()) + "/" + QByteArray::fromPercentEncoding(reference.toUtf8());
+            char real[PATH_MAX];
+            const QString target = ::realpath(name.constData(), real) ? QFile::decodeName(real) : QString();
             QVERIFY2(target.startsWith(outFolder), qPrintable(reference));
             ++toFiles;
         }
@@ -270,12 +312,34 @@ private slots:
         QVERIFY(shown);
     }
 
+    // A failed coverage gate fails the page: its head says why, its row says so, and the coverage
+    // section marks the gate.
+    void aFailedCoverageGateFailsThePage()
+    {
+        const TPage read = ReadPage(folder.filePath("gate.html"));
+        QCOMPARE(read.error, QString());
+        QVERIFY(read.rows.contains("#coverage"));
+        QVERIFY2(read.sections["coverage"].text.contains(
+                     "FAILED The coverage gate (--min-coverage): 4 of 19 items reached (21.1%), below 90%."),
+                 qPrintable(read.sections["coverage"].text));
+        QVERIFY2(ReadText(folder.filePath("gate.html"))
+                     .contains("The coverage gate failed: 4 of 19 items reached (21.1%), below 90%."),
+                 "the head says why");
+    }
+
     void coverageShowsWhatWasNotReached()
     {
         const TPage run = ReadPage(folder.filePath("pages/run.html"));
         QVERIFY2(run.sections["coverage"].text.contains("Not reached: Retreat in charge, Wander declined"),
                  qPrintable(run.sections["coverage"].text));
         QVERIFY(!ReadPage(folder.filePath("explored.html")).sections.contains("coverage")); // not asked for
+    }
+
+    // Names that are no UTF-8 are beyond what QTemporaryDir removes.
+    void cleanupTestCase()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(QFile::encodeName(folder.path()).toStdString(), error);
     }
 
     // The timeline keeps only what changes, and the page only the timeline.

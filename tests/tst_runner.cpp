@@ -302,13 +302,63 @@ private slots:
         QVERIFY(going.result.rules[0].broken && going.result.rules[1].broken);
     }
 
-    void aRuleCountsThePassesItsLeftSideHeld()
+    // Every check counts, whatever caused it: the rule's line reached, a pass, a press. A never
+    // rule of several conditions counts each on its own; the keys' values at the checks are kept.
+    void aRuleCountsTheChecksItsConditionsHeld_data()
     {
-        const Outcome outcome = Run("always ir<90 => motor=Left\nset ir=89\nwait 3s\nset ir=95\nwait 2s");
-        QCOMPARE(outcome.failures, QStringList());
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<long long>("checks");
+        QTest::addColumn<long long>("held");
+        QTest::addColumn<int>("firstLine");
+        QTest::addColumn<QList<long long>>("conditions");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("a set and three ticks") << "always ir<90 => motor=Left\nset ir=89\nwait 3s\nset ir=95\nwait 2s"
+                                               << 8LL << 4LL << 2 << QList<long long>{4} << "ir reached 89..100";
+        QTest::newRow("as its line is reached") << "wait 3s\npress stop\nalways button=Go => time<3" << 1LL << 1LL << 3
+                                                << QList<long long>{1} << "time reached 3..3";
+        QTest::newRow("at a press") << "always button=Go => time>=0\npress stop\npress go" << 3LL << 1LL << 2
+                                    << QList<long long>{1} << "button reached Stop, Go";
+        QTest::newRow("each condition of a never rule")
+            << "never bumper=on time>=5 ir<90\nset bumper=on\nwait 2s\nset ir=89" << 5LL << 0LL << 0
+            << QList<long long>{4, 0, 1} << "bumper reached off, on";
+        QTest::newRow("none for a rule of one condition")
+            << "never ir=5\nwait 1s" << 2LL << 0LL << 0 << QList<long long>{} << "behaviour reached Wander only";
+    }
+
+    void aRuleCountsTheChecksItsConditionsHeld()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(long long, checks);
+        QFETCH(long long, held);
+        QFETCH(int, firstLine);
+        QFETCH(QList<long long>, conditions);
+        QFETCH(QString, reached);
+        const Outcome outcome = Run(scenario);
         QCOMPARE(outcome.result.rules.size(), size_t(1));
-        QCOMPARE(outcome.result.rules[0].held, 4LL); // the set and three ticks
-        QCOMPARE(outcome.result.rules[0].firstHeld.line, 2);
+        const TRuleTally& tally = outcome.result.rules[0];
+        QCOMPARE(tally.checks, checks);
+        QCOMPARE(tally.held, held);
+        if (held > 0)
+            QCOMPARE(tally.firstHeld.line, firstLine);
+        QCOMPARE(QList<long long>(tally.conditionHeld.begin(), tally.conditionHeld.end()), conditions);
+        const QString key = reached.section(' ', 0, 0);
+        QCOMPARE(QString::fromStdString(outcome.result.reached.Text(*FindKey(key.toStdString()))), reached);
+    }
+
+    // Each step, each tick and each replayed row is work, and so is the window's opening; a run
+    // given a limit stops where it reaches it.
+    void aRunCountsItsWorkAndStopsAtItsLimit()
+    {
+        const TScenario scenario = ParseScenario("set ir=5\nwait 10s\nexpect time=10", "t.scn");
+        const TRunResult whole = RunScenario(scenario, {});
+        QCOMPARE(whole.work, OpeningWork + 3 + 10);
+        QCOMPARE(whole.end, TRunEnd::Completed);
+        TRunOptions options;
+        options.workLimit = OpeningWork + 2 + 4;
+        const TRunResult cut = RunScenario(scenario, options);
+        QCOMPARE(cut.end, TRunEnd::OutOfWork);
+        QCOMPARE(cut.ms, 4000);
+        QVERIFY(cut.failures.empty());
     }
 
     // Shown on the screen, a window closed during a wait ends the run where it was closed.

@@ -93,6 +93,8 @@ private slots:
                                    << "expect ir=0 bumper=off battery=120 time=2147483647 motor=Off button=Go";
         QTest::newRow("comparisons") << "expect ir>=80 ir<90 battery!=0 time>2 time<=9 motor!=left"
                                      << "expect ir>=80 ir<90 battery!=0 time>2 time<=9 motor!=Left";
+        QTest::newRow("the ends of a range") << "expect ir<=255 ir>=255 battery>=0 time<=0"
+                                             << "expect ir<=255 ir>=255 battery>=0 time<=0";
         QTest::newRow("a comment after it") << "expect motor=Left # turning away"
                                             << "expect motor=Left";
         QTest::newRow("a comment right after a quote") << "expect behaviour=\"Wander\"# a comment"
@@ -118,6 +120,37 @@ private slots:
             QCOMPARE(scenario.steps.size(), size_t(1));
             QCOMPARE(scenario.steps.front().line, 2);
             QCOMPARE(Describe(scenario.steps.front()), step);
+        } catch (const ELoadError& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    // A replayed log's name is written so that it reads back as the same name: in quotes where
+    // the reader would split it (any blank, vertical tab and form feed among them) or cut it.
+    void aLogsNameIsWrittenAsItReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain") << QByteArray("log.csv") << QByteArray("replay log.csv");
+        QTest::newRow("a blank") << QByteArray("my log.csv") << QByteArray("replay \"my log.csv\"");
+        QTest::newRow("a vertical tab") << QByteArray("a\vb.csv") << QByteArray("replay \"a\vb.csv\"");
+        QTest::newRow("a form feed") << QByteArray("a\fb.csv") << QByteArray("replay \"a\fb.csv\"");
+        QTest::newRow("a comment's sign") << QByteArray("a#b.csv") << QByteArray("replay \"a#b.csv\"");
+        QTest::newRow("a quote") << QByteArray("a\"b.csv") << QByteArray("replay \"a\"\"b.csv\"");
+    }
+
+    void aLogsNameIsWrittenAsItReadsBack()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, written);
+        writeFile(name.constData(), "t_s,ir\n0,5\n");
+        TStep step;
+        step.kind = TStepKind::Replay;
+        step.text = name.toStdString();
+        QCOMPARE(QByteArray::fromStdString(StepText(step)), written);
+        try {
+            const TScenario read = ParseScenario(written.toStdString(), scenarioPath().toStdString());
+            QCOMPARE(QByteArray::fromStdString(read.steps.front().text), name);
         } catch (const ELoadError& e) {
             QFAIL(e.what());
         }
@@ -257,6 +290,27 @@ private slots:
                                                       << "t.scn:1: always takes conditions after =>";
         QTest::newRow("a rule with two =>") << "always ir<90 => motor=Left => bumper=off"
                                             << "t.scn:1: always takes one =>";
+        QTest::newRow("no IR above its range") << "expect ir>255"
+                                               << "t.scn:1: ir>255: never holds, as ir is 0..255";
+        QTest::newRow("no IR below its range") << "always ir<0 => motor=Left"
+                                               << "t.scn:1: ir<0: never holds, as ir is 0..255";
+        QTest::newRow("no battery above its range") << "never battery>120"
+                                                    << "t.scn:1: battery>120: never holds, as battery is 0..120";
+        QTest::newRow("no battery below its range") << "wait-until battery<=-1 within 1s"
+                                                    << "t.scn:1: battery<=-1: never holds, as battery is 0..120";
+        QTest::newRow("no time below nothing") << "expect time<0"
+                                               << "t.scn:1: time<0: never holds, as time is 0 or more";
+        QTest::newRow("an order beyond the range that always holds") << "expect ir<300"
+                                                                     << "t.scn:1: ir<300: out of range 0..255";
+        QTest::newRow("no blank after =>")
+            << "always ir<90 =>motor=Left"
+            << "t.scn:1: '=>motor=Left': => stands apart from the conditions; write a blank before and after it";
+        QTest::newRow("no blank before =>")
+            << "always ir<90=> motor=Left"
+            << "t.scn:1: 'ir<90=>': => stands apart from the conditions; write a blank before and after it";
+        QTest::newRow("no blank either side")
+            << "always ir<90=>motor=Left"
+            << "t.scn:1: 'ir<90=>motor=Left': => stands apart from the conditions; write a blank before and after it";
         QTest::newRow("never with =>")
             << "never ir<90 => motor=Left"
             << "t.scn:1: never takes no =>: write always ... => ... for a rule that applies only sometimes";
@@ -302,6 +356,8 @@ private slots:
             << rows;
         QTest::newRow("column order") << QByteArray("bumper,t_s,battery\noff,0,\"5\"\n\"\",2,\n")
                                       << QStringList{"2@0: bumper=off battery=5", "3@2000: "};
+        QTest::newRow("columns that are no inputs")
+            << QByteArray("speed,t_s,heading,ir,time\nfast,0,N,5,x\n,1,,,\n") << QStringList{"2@0: ir=5", "3@1000: "};
     }
 
     void aLogIsReadRowByRow()
@@ -320,6 +376,11 @@ private slots:
                 described << QStringLiteral("%1@%2: %3").arg(row.line).arg(row.ms).arg(cells.join(' '));
             }
             QCOMPARE(described, rows);
+            const QString note = QString::fromStdString(IgnoredColumnsNote(read));
+            if (QTest::currentDataTag() == QLatin1String("columns that are no inputs"))
+                QCOMPARE(note, folder.filePath("log.csv") + ": columns speed, heading, time are not inputs; ignored");
+            else
+                QCOMPARE(note, QString());
         } catch (const ELoadError& e) {
             QFAIL(e.what());
         }
@@ -340,11 +401,8 @@ private slots:
         QTest::addColumn<QByteArray>("log");
         QTest::addColumn<QString>("error"); // after the log's path
         QTest::newRow("empty") << QByteArray("") << ":1: empty: a header line naming t_s and the sensors expected";
-        QTest::newRow("unknown column")
-            << QByteArray("t_s,ir,speed\n0,1,2\n")
-            << ":1: unknown column 'speed': a log has t_s and any of ir, bumper and battery";
-        QTest::newRow("a column a log cannot set")
-            << QByteArray("t_s,time\n") << ":1: unknown column 'time': a log has t_s and any of ir, bumper and battery";
+        QTest::newRow("a column that is no input, twice")
+            << QByteArray("t_s,speed,ir,Speed\n") << ":1: column Speed twice";
         QTest::newRow("no time column") << QByteArray("ir,bumper\n1,0\n") << ":1: no t_s column";
         QTest::newRow("a column twice") << QByteArray("t_s,ir,ir\n") << ":1: column ir twice";
         QTest::newRow("a column twice in two cases") << QByteArray("t_s,ir,IR\n") << ":1: column ir twice";

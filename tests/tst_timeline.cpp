@@ -1,7 +1,8 @@
 // The scenario runner's timeline picture: what a short run's picture says and where, a moment of
 // several passes opened into slots, the IR reading beside its threshold, the marks of checks and
-// failures, the names a real run hands it, both files written, long runs drawn in a bounded
-// number of shapes, and an honest answer when a file cannot be written.
+// failures (crowded ones sharing a label), the names a real run hands it, the Ticks row, the
+// title of every stretch and slot, the axis's units, both files written, long runs drawn in a
+// bounded number of shapes, and an honest answer when a file cannot be written.
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -32,11 +33,20 @@ struct TSvgText {
     QColor fill;
 };
 
-// The text elements of an SVG file, and how many elements draw something.
+// A group's title, and the span of the picture its area covers.
+struct TSvgArea {
+    QString title;
+    double x0;
+    double x1;
+};
+
+// The text elements of an SVG file, the areas that carry a title, and how many elements draw
+// something.
 struct TSvgContent {
     bool read = false;
     double width = 0; // of the view box
     QList<TSvgText> texts;
+    QList<TSvgArea> areas; // left to right
     int shapes = 0;
 
     QStringList Strings() const
@@ -53,15 +63,16 @@ struct TSvgContent {
                 return &candidate;
         return nullptr;
     }
-    // The texts written along the row of that name, left to right, the name itself left out.
-    QStringList Row(const QString& name) const
+    // The texts written along the row of that name, left to right, the name itself left out:
+    // those whose baseline is within `reach` of the name's.
+    QStringList Row(const QString& name, double reach = 4) const
     {
         const TSvgText* row = Find(name);
         if (!row)
             return {};
         QList<TSvgText> along;
         for (const TSvgText& text : texts)
-            if (text.x > row->x && std::abs(text.y - row->y) < 4)
+            if (text.x > row->x && std::abs(text.y - row->y) < reach)
                 along << text;
         std::sort(along.begin(), along.end(), [](const TSvgText& a, const TSvgText& b) { return a.x < b.x; });
         QStringList strings;
@@ -69,24 +80,49 @@ struct TSvgContent {
             strings << text.text;
         return strings;
     }
+    // The title over that x; empty where none is.
+    QString TitleAt(double x) const
+    {
+        for (const TSvgArea& area : areas)
+            if (area.x0 <= x && x < area.x1)
+                return area.title;
+        return {};
+    }
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const TSvgArea& area : areas)
+            titles << area.title;
+        return titles;
+    }
 };
 
-TSvgContent ReadSvg(const QString& path)
+// The SVG text a timeline gives for a page.
+TSvgContent ReadSvgText(const std::string& text)
 {
     static const QStringList shapeNames{"path",   "rect",    "polyline", "polygon", "line",
                                         "circle", "ellipse", "image",    "text"};
     TSvgContent content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return content;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    QStringList groups; // the titles of the groups open, empty for one without
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+            groups.removeLast();
+        if (token != QXmlStreamReader::StartElement)
             continue;
         const QString name = xml.name().toString();
         const QXmlStreamAttributes attributes = xml.attributes();
         if (name == QLatin1String("svg"))
             content.width = attributes.value("viewBox").toString().split(' ').value(2).toDouble();
+        if (name == QLatin1String("g"))
+            groups << QString();
+        if (name == QLatin1String("title") && !groups.isEmpty())
+            groups.last() = xml.readElementText();
+        if (name == QLatin1String("rect") && !groups.isEmpty() && !groups.last().isEmpty()) {
+            const double x = attributes.value("x").toDouble();
+            content.areas << TSvgArea{groups.last(), x, x + attributes.value("width").toDouble()};
+        }
         if (shapeNames.contains(name))
             ++content.shapes;
         if (name == QLatin1String("text"))
@@ -99,6 +135,14 @@ TSvgContent ReadSvg(const QString& path)
     }
     content.read = !xml.hasError();
     return content;
+}
+
+TSvgContent ReadSvg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadSvgText(file.readAll().toStdString());
 }
 
 // The middle of a text as the picture wrote it, in the face the picture writes in.
@@ -154,6 +198,11 @@ bool IsThresholdOrange(const QColor& c)
     return c.red() > 180 && c.red() - c.blue() > 120 && c.green() < 170;
 }
 
+bool IsGrey(const QColor& c)
+{
+    return c.lightness() < 180 && std::abs(c.red() - c.blue()) < 20 && std::abs(c.red() - c.green()) < 20;
+}
+
 // What changes in a day-long run.
 enum TDay { Quiet, IrEverySecond, EverythingEverySecond, CrowdedMoments };
 
@@ -168,6 +217,8 @@ class TestTimeline : public QObject {
     QString shortSvg_;
     QString shortPng_;
     QString runSvg_;
+    QString runPng_;
+    QString replaySvg_;
 
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
@@ -210,6 +261,19 @@ private slots:
         outputs.End("Names");
         QCOMPARE(outputs.TakeProblems(), std::vector<std::string>());
         runSvg_ = Path("names.svg");
+        runPng_ = Path("names.png");
+
+        // A sensor log replayed: a row at the window's opening, and one half a second later.
+        QFile log(Path("rows.csv"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("t_s,ir\n0,95\n0.5,80\n");
+        log.close();
+        const std::string replayPath = Path("replay.scn").toStdString();
+        const TScenario replay = ParseScenario("replay rows.csv", replayPath);
+        RunScenario(replay, TRunOptions(), &outputs.Begin(replayPath));
+        outputs.End("Replay");
+        QCOMPARE(outputs.TakeProblems(), std::vector<std::string>());
+        replaySvg_ = Path("replay.svg");
     }
 
     void shortRunPictureSays_data()
@@ -337,6 +401,172 @@ private slots:
         const TSvgContent svg = ReadSvg(runSvg_);
         QVERIFY(svg.read);
         QCOMPARE(svg.Row(row), names);
+    }
+
+    // The time input as a step line with each value written from where it starts, and a mark at
+    // each tick delivered: the real run ticks at 1, 2 and 3 s, where it ends.
+    void theTicksRowShowsTheTimeInputAndEachTick()
+    {
+        const TSvgContent svg = ReadSvg(runSvg_);
+        const TPngReader png(runPng_, svg.width);
+        QVERIFY(svg.read && png.Read());
+        // The values along the row; the last, at the very end, in the column of the values at the end.
+        QCOMPARE(svg.Row("Ticks", 10), (QStringList{"0", "1", "2", "3"}));
+        const TSvgText* row = svg.Find("Ticks");
+        QVERIFY(row);
+        QList<double> ticks;
+        for (const char* label : {"1 s", "2 s", "3 s"}) {
+            const TSvgText* time = svg.Find(label);
+            QVERIFY2(time, label);
+            ticks << Middle(*time);
+        }
+        // A mark under each tick's time, none between them.
+        const double marks = row->y + 8;
+        for (double x : ticks)
+            QVERIFY2(IsGrey(png.At(x, marks)), qPrintable(QString::number(x)));
+        QVERIFY(!IsGrey(png.At((ticks[0] + ticks[1]) / 2, marks)));
+        // The line steps up at each tick: each second it stands higher than the one before.
+        const auto lineAt = [&](double x) {
+            for (double y = row->y - 16; y < row->y + 2; y += 0.5)
+                if (png.At(x, y).lightness() < 100)
+                    return y;
+            return -1.0;
+        };
+        double before = lineAt(ticks[0] - 20);
+        for (double x : {ticks[1] - 20, ticks[2] - 20}) {
+            const double y = lineAt(x);
+            QVERIFY2(y > 0 && y < before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(y)));
+            before = y;
+        }
+    }
+
+    // What caused each pass, and the whole state it left, in the title over its stretch or slot.
+    void everyPassIsToldInFullWhereItShows_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the window's opening") << "short"
+                                              << "start: ir=100 bumper=off battery=96 time=0; Wander, Forward";
+        QTest::newRow("a step in an opened moment's slot")
+            << "short"
+            << "line 6: ir=89 bumper=off battery=96 time=0; Collision Avoid, Left";
+        QTest::newRow("a press that stopped the timer")
+            << "short"
+            << "line 11: ir=89 bumper=on battery=96 time=0; Retreat, Reverse; timer stopped";
+        QTest::newRow("a tick in a slot") << "short"
+                                          << "tick at 9 s: ir=89 bumper=on battery=96 time=0; Retreat, Reverse";
+        QTest::newRow("a real run's tick") << "run"
+                                           << "tick at 1 s: ir=100 bumper=off battery=96 time=1; Wander, Forward";
+        QTest::newRow("a real run's step") << "run"
+                                           << "line 4: ir=89 bumper=on battery=96 time=2; Retreat, Reverse";
+        QTest::newRow("a replayed row at a moment of its own")
+            << "replay"
+            << "line 1, replayed row 3: ir=80 bumper=off battery=96 time=0; Collision Avoid, Left";
+        QTest::newRow("a replayed row in a slot")
+            << "replay"
+            << "line 1, replayed row 2: ir=95 bumper=off battery=96 time=0; Wander, Forward";
+    }
+
+    void everyPassIsToldInFullWhereItShows()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, title);
+        const TSvgContent svg = ReadSvg(picture == "short" ? shortSvg_ : picture == "run" ? runSvg_ : replaySvg_);
+        QVERIFY(svg.read);
+        QVERIFY2(svg.Titles().contains(title), qPrintable(svg.Titles().join("\n")));
+    }
+
+    // The titled areas cover the whole run, so every stretch of every row carries one; each slot
+    // carries its own pass's, and a name cut short where it is written is whole in the title.
+    void titlesCoverTheRunAndSayWhatIsCutShort()
+    {
+        TTimeline timeline(behaviours, motors, irScale);
+        timeline.Add({0, 0, 100, false, 96, Wander, Forward});
+        for (int line = 10; line < 30; ++line)
+            timeline.Add({0, line, line % 2 ? 89 : 95, false, 96, line % 2 ? CollisionAvoid : Wander,
+                          line % 2 ? Left : Forward});
+        timeline.End(5000);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Crowded"));
+        QVERIFY(svg.read && !svg.areas.isEmpty());
+        const TSvgText* bumper = svg.Find("Bumper");
+        QVERIFY(bumper);
+        double covered = svg.areas.front().x0;
+        for (const TSvgArea& area : svg.areas) {
+            QCOMPARE(area.x0, covered);
+            covered = area.x1;
+        }
+        QVERIFY2(covered > svg.width - 200, qPrintable(QString::number(covered))); // the end column's left edge
+
+        // The slots are too narrow for "line 12": it is written "12", and its title says it whole.
+        QVERIFY2(!svg.Strings().contains("line 12") && svg.Strings().contains("12"),
+                 qPrintable(svg.Strings().join(" | ")));
+        QVERIFY(svg.TitleAt(Middle(*svg.Find("12"))).startsWith("line 12: ir=95 "));
+        // A behaviour's name cut short in its slot is whole in the title there.
+        const TSvgContent shortRun = ReadSvg(shortSvg_);
+        const QStringList behaviour = shortRun.Row("Behaviour");
+        const auto elided = std::find_if(behaviour.begin(), behaviour.end(),
+                                         [](const QString& text) { return text.endsWith(QChar(0x2026)); });
+        QVERIFY2(elided != behaviour.end(), qPrintable(behaviour.join(" | ")));
+        const TSvgText* cut = shortRun.Find(*elided);
+        QVERIFY(shortRun.TitleAt(Middle(*cut)).endsWith("; Collision Avoid, Left"));
+    }
+
+    // Checks too close for a label each share one, so that every line stays named.
+    void crowdedMarksJoinTheirLabels()
+    {
+        TTimeline timeline(behaviours, motors, irScale);
+        timeline.Add({0, 0, 100, false, 96, Wander, Forward});
+        for (int i = 0; i < 6; ++i)
+            timeline.MarkCheck(2000 + i * 15, 30 + i, true);
+        timeline.MarkCheck(2045, 40, false);
+        timeline.MarkFailure(2045, 40);
+        timeline.End(10'000);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Marks"));
+        QVERIFY(svg.read);
+        QSet<int> named;
+        QSet<int> red;
+        for (const TSvgText& text : svg.texts) {
+            if (!text.text.startsWith("line") || text.fill == QColor(0x20, 0x20, 0x20))
+                continue; // the slots' labels are written in ink, the marks' in colour
+            for (const QString& number : text.text.section(' ', 1).split(", "))
+                (IsRed(text.fill) ? red : named) << number.toInt();
+        }
+        QCOMPARE(named, (QSet<int>{30, 31, 32, 33, 34, 35}));
+        QCOMPARE(red, QSet<int>{40});
+    }
+
+    // A long run counts its axis in minutes, hours or days; a short one in seconds.
+    void theAxisCountsInUnitsThatFitTheRun_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("notLabel");
+        QTest::newRow("a minute") << 60 << "60 s"
+                                  << "1 min";
+        QTest::newRow("three and a half minutes") << 210 << "1 min 20 s"
+                                                  << "80 s";
+        QTest::newRow("ten minutes") << 600 << "10 min"
+                                     << "600 s";
+        QTest::newRow("two hours") << 7200 << "1 h 20 min"
+                                   << "4800 s";
+        QTest::newRow("a day") << 86'400 << "1 d"
+                               << "86400 s";
+        QTest::newRow("a day and a half") << 129'600 << "1 d 6 h"
+                                          << "30 h";
+    }
+
+    void theAxisCountsInUnitsThatFitTheRun()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, label);
+        QFETCH(QString, notLabel);
+        TTimeline timeline(behaviours, motors, irScale);
+        timeline.Add({0, 0, 100, false, 96, Wander, Forward});
+        timeline.End(seconds * 1000LL);
+        const TSvgContent svg = ReadSvgText(timeline.Svg("Axis"));
+        QVERIFY(svg.read);
+        const QStringList axis = svg.Row("Time");
+        QVERIFY2(axis.contains(label) && !axis.contains(notLabel), qPrintable(axis.join(" | ")));
     }
 
     void pngDecodesAtLeast800PixelsWide()

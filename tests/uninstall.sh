@@ -7,7 +7,9 @@
 set -u
 build=$1 source=$2
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+# The listings live outside the tree they list: find may read a folder before sort creates them.
+lists=$(mktemp -d)
+trap 'rm -rf "$root" "$lists"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Another program's files, in the folders we share with it.
@@ -17,7 +19,7 @@ for tree in "$root/prefix" "$root/stage/usr"; do
         mkdir -p "$(dirname "$tree/$file")" && echo other >"$tree/$file"
     done
 done
-find "$root" | sort >"$root/before"
+find "$root" | sort >"$lists/before"
 
 "$source/scripts/install" "$build" "" "$root/prefix" >/dev/null || fail "install into the prefix"
 "$source/scripts/install" "$build" "$root/stage" /usr >/dev/null || fail "install into DESTDIR"
@@ -32,14 +34,12 @@ rm -rf "$root/package"
 "$source/scripts/uninstall" "$build" "" "$root/prefix" >/dev/null || fail "uninstall from the prefix"
 [ "$(find "$root/stage" | sort)" = "$staged" ] || fail "uninstalling the prefix changed DESTDIR"
 "$source/scripts/uninstall" "$build" "$root/stage" /usr >/dev/null || fail "uninstall from DESTDIR"
-find "$root" | sort >"$root/after"
+find "$root" | sort >"$lists/after"
 
-gone=$(comm -23 "$root/before" "$root/after")
+gone=$(comm -23 "$lists/before" "$lists/after")
 [ -z "$gone" ] || fail "removed what was not ours: $gone"
 # What is left beyond the other program's files: only shared folders, which stay even when empty.
-for path in $(comm -13 "$root/before" "$root/after"); do
-    # The lists themselves: `before` is made while find runs, so it may or may not list itself.
-    case $path in "$root/before" | "$root/after") continue ;; esac
+for path in $(comm -13 "$lists/before" "$lists/after"); do
     [ -d "$path" ] || fail "left behind: $path"
     case $path in */tavrelo-test) fail "left our folder behind: $path" ;; esac
 done

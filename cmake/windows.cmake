@@ -1,0 +1,108 @@
+# The Windows build: `make windows` configures build-windows/ with cmake/mingw-w64-x86_64.cmake
+# and builds; `make windows-test` runs the tests under wine; `make windows-package` makes the
+# installer and the zip. Included by the top CMakeLists.txt when building for Windows.
+enable_language(RC)
+
+# Windows 10 and later; the wide-character API by default; no min and max macros to break
+# std::min and std::max.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMINMAX)
+
+# CTest runs every cross-built test program through wine, in this build folder's own prefix
+# (scripts/wine-session; inside `make windows-test` it only sets the environment).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR} wine)
+
+# The layer's floors that build for Windows today, with no toolkit: the base floor, the clocks
+# and the description parser. The Win32 backend and the rest of the layer join once the core is
+# split from its Qt peers; then the shared library targets replace this list.
+add_library(vcl STATIC
+    vcl/clock.cpp
+    vcl/component.cpp
+    vcl/dfm.cpp
+    vcl/dfmread.cpp
+    vcl/events.cpp
+    vcl/graphics.cpp
+    vcl/properties.cpp
+    vcl/sysutils.cpp
+    vcl/virtualclock.cpp
+)
+target_include_directories(vcl PUBLIC ${PROJECT_SOURCE_DIR})
+
+# The programs' resources: the icon MAINICON, the version information and the manifest
+# (data/windows/NAME.rc). The version and the manifest are written from the project's version.
+set(WINDOWS_RESOURCES ${CMAKE_BINARY_DIR}/resources)
+configure_file(data/windows/version.h.in ${WINDOWS_RESOURCES}/version.h @ONLY)
+foreach(PROGRAM tavrelo-test tavrelo-run)
+    configure_file(data/windows/app.manifest.in ${WINDOWS_RESOURCES}/${PROGRAM}.manifest @ONLY)
+endforeach()
+
+# tavrelo_windows_resources(TARGET PROGRAM): links PROGRAM's resources into TARGET.
+function(tavrelo_windows_resources target program)
+    set(rc ${PROJECT_SOURCE_DIR}/data/windows/${program}.rc)
+    target_sources(${target} PRIVATE ${rc})
+    # windres finds the icon and the manifest through the include path, and CMake does not see
+    # them as dependencies by itself.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/data/windows ${WINDOWS_RESOURCES})
+    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS
+        ${PROJECT_SOURCE_DIR}/data/windows/tavrelo-test.ico
+        ${PROJECT_SOURCE_DIR}/data/windows/versioninfo.rc
+        ${WINDOWS_RESOURCES}/version.h
+        ${WINDOWS_RESOURCES}/${program}.manifest)
+endfunction()
+
+# tavrelo_windows_program(NAME WINDOW|CONSOLE SOURCES... [LIBRARIES...]): the program NAME.exe
+# in the build folder's top, with its resources. A WINDOW program starts at wWinMain and opens
+# no console; it links the common controls and MSAA (uuid before oleacc: the other order leaves
+# the interface ids undefined and every accessibility call fails).
+function(tavrelo_windows_program name kind)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    tavrelo_windows_resources(${name} ${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    if(kind STREQUAL WINDOW)
+        target_link_options(${name} PRIVATE -municode -mwindows)
+        target_link_libraries(${name} PRIVATE comctl32 uuid oleacc)
+    endif()
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
+# The programs, once the Win32 backend and the Qt-free runner are there:
+# tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES tavrelo)
+# tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/main.cpp LIBRARIES tavrelo_runner)
+
+enable_testing()
+include(cmake/doctest.cmake)
+include(tests/doctests.cmake)
+
+# Each program's resources as Windows reads them: the icon, the version, and what the manifest
+# asks for in force (UTF-8 code page, common controls 6, per-monitor DPI awareness).
+foreach(program tavrelo-test tavrelo-run)
+    set(test windows_resources_${program})
+    add_executable(${test} tests/windows/resources.cpp)
+    tavrelo_windows_resources(${test} ${program})
+    target_link_libraries(${test} PRIVATE doctest_main comctl32 version)
+    target_compile_definitions(${test} PRIVATE
+        TAVRELO_VERSION="${PROJECT_VERSION}" TAVRELO_PROGRAM="${program}.exe")
+    add_test(NAME ${test} COMMAND ${test})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 120)
+endforeach()
+
+# `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
+# tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed
+# under wine as a test.
+if(TARGET tavrelo-test AND TARGET tavrelo-run)
+    set(programs $<TARGET_FILE:tavrelo-test> $<TARGET_FILE:tavrelo-run>)
+    add_custom_target(windows-package
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-package ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${programs}
+        DEPENDS tavrelo-test tavrelo-run
+        VERBATIM)
+    add_test(NAME windows_installer
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+                ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
+                ${CMAKE_BINARY_DIR}/installer-test ${PROJECT_VERSION} ${programs})
+    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300)
+else()
+    add_custom_target(windows-package
+        COMMAND ${CMAKE_COMMAND} -E echo "windows-package: tavrelo-test.exe and tavrelo-run.exe do not build for Windows yet"
+        COMMAND ${CMAKE_COMMAND} -E false
+        VERBATIM)
+endif()
