@@ -208,9 +208,9 @@ TEST_CASE("the error box shows the message under the program's name")
     HeadlessBackend().TakeErrorsShown();
     Application->ShowException(Exception("Not enough timers available <b>"));
     const std::vector<std::string> shown = HeadlessBackend().TakeErrorsShown();
-    REQUIRE(shown.size() == 1);
-    CHECK(shown[0].rfind("tst_form", 0) == 0); // the executable's file name
-    CHECK(shown[0].find(": Not enough timers available <b>") != std::string::npos);
+    // Under the program's file name, as the native platform gives it ("tst_form" on Linux).
+    CHECK(shown == std::vector<std::string>{Application->Title() + ": Not enough timers available <b>"});
+    CHECK_FALSE(Application->Title().empty());
 }
 
 TEST_CASE("create form stores the reference, then reads, then creates")

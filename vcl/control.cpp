@@ -183,7 +183,7 @@ const TPropertyTable& TControl::Properties() const
         P::Integer("Font.Height", [](TControl& c, int height) { c.Font().SetHeight(height); }, -1000, 1000),
         P::Color("Font.Color", [](TControl& c, TColor color) { c.Font().SetColor(color); }),
         P::Enumeration<int>("Font.Charset", [](TControl& c, int charset) { c.Font().SetCharset(charset); },
-                            {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}}),
+                            {{"ANSI_CHARSET", AnsiCharset}, {"DEFAULT_CHARSET", DefaultCharset}}),
         P::Set("Font.Style", [](TControl& c, unsigned style) { c.Font().SetStyle(style); },
                {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}),
         P::Boolean("ParentFont", &TControl::SetParentFont),
