@@ -16,6 +16,7 @@
 #include "runner/outputs.h"
 #include "runner/run.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 #include "window/mainform.h"
 
 namespace {
@@ -51,7 +52,7 @@ double RunSeconds(std::int64_t seconds, const std::string& folder)
 
 int main(int, char**)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // as tavrelo-run runs
+    InstallBackend(&HeadlessBackend()); // as tavrelo-run runs
     Application->Initialize();
     QTemporaryDir folder;
     const std::string path = folder.path().toStdString();

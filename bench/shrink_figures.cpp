@@ -12,6 +12,7 @@
 
 #include "runner/explore.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ private:
 
 int main(int, char**)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // as tavrelo-run explores
+    InstallBackend(&HeadlessBackend()); // as tavrelo-run explores
     Application->Initialize();
     constexpr std::uint64_t seed = 8127;
     bool same = true;

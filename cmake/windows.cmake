@@ -11,21 +11,12 @@ add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMIN
 # (scripts/wine-session; inside `make windows-test` it only sets the environment).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR} wine)
 
-# The layer's floors that build for Windows today, with no toolkit: the base floor, the clocks
-# and the description parser. The Win32 backend and the rest of the layer join once the core is
-# split from its Qt peers; then the shared library targets replace this list.
-add_library(vcl STATIC
-    vcl/clock.cpp
-    vcl/component.cpp
-    vcl/dfm.cpp
-    vcl/dfmread.cpp
-    vcl/events.cpp
-    vcl/graphics.cpp
-    vcl/properties.cpp
-    vcl/sysutils.cpp
-    vcl/virtualclock.cpp
-)
-target_include_directories(vcl PUBLIC ${PROJECT_SOURCE_DIR})
+# The layer's core, its headless backend, the controller and the window, as on every platform
+# (cmake/layer.cmake). The native backend here will be Win32 (vcl/win32/); until it is built, the
+# headless backend stands in as the native one, so that the layer's tests run under wine.
+include(cmake/layer.cmake)
+add_library(vcl_native STATIC vcl/headless/native.cpp)
+target_link_libraries(vcl_native PUBLIC vcl_headless)
 
 # The programs' resources: the icon MAINICON, the version information and the manifest
 # (data/windows/NAME.rc). The version and the manifest are written from the project's version.

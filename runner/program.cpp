@@ -28,6 +28,7 @@
 #include "runner/textfile.h"
 #include "runner/timetext.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 
 namespace {
 
@@ -217,8 +218,9 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
         return cannotRun;
     }
+    // Scenario runs and exploring need no screen: the window runs on the headless backend.
     if (!options.show)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
+        InstallBackend(&HeadlessBackend());
     Application->NoDisplayStatus = cannotRun;
     Application->Initialize();
     // Nothing is made on the way to a refusal, so a refused run leaves no empty folder behind.

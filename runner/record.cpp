@@ -1,8 +1,6 @@
 #include "runner/record.h"
 
-#include <QCoreApplication>
 #include <QString>
-#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -21,7 +19,7 @@
 #include "runner/text.h"
 #include "runner/textfile.h"
 #include "vcl/application.h"
-#include "vcl/qt/platformclock.h"
+#include "vcl/timer.h"
 #include "window/announcement.h"
 
 namespace {
@@ -90,7 +88,7 @@ public:
               if (const std::string lost = file_.Append(text); !lost.empty())
                   Say(lost);
           }),
-          session_(recorder_, outputs_.Begin(file.Path()), PlatformClock(), SteadyMs)
+          session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
     {
     }
 
@@ -151,12 +149,12 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
     // A caught signal is noticed within a tenth of a second, and ends the session.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [interrupted] {
+    TTimer watch(nullptr);
+    watch.SetInterval(100);
+    watch.OnTimer = [interrupted](TObject*) {
         if (interrupted())
-            QCoreApplication::quit();
-    });
-    watch.start(100);
+            Application->Terminate();
+    };
     recording = &session;
     qInstallMessageHandler(WatchQtMessages);
     Application->Run();

@@ -5,9 +5,9 @@
 // error box and tells the caller whether the handler finished. An event raised after something
 // happened (OnChange, OnClick, OnTimer, OnCreate) leaves that done; an event raised before
 // something happens (the up-down's OnChanging) refuses it when its handler fails, as if the
-// handler had set AllowChange to false. The layer's own code on the paths from Qt (clicks,
-// keys, ticks) throws nothing: it clamps what it is asked for. So no exception reaches Qt's
-// event loop, and no guard stands inside another.
+// handler had set AllowChange to false. The layer's own code on the paths from a platform
+// (clicks, keys, ticks, through the peers) throws nothing: it clamps what it is asked for. So no
+// exception reaches a platform's event loop or window procedure, and no guard stands inside another.
 #include <functional>
 #include <utility>
 

@@ -19,8 +19,10 @@ bool IdentToColor(const std::string& ident, TColor& color);
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
-constexpr int DEFAULT_CHARSET = 1;
-constexpr int ANSI_CHARSET = 0;
+// The character sets a description names (Font.Charset = DEFAULT_CHARSET); spelt otherwise here,
+// as windows.h takes the classic names for macros.
+constexpr int DefaultCharset = 1;
+constexpr int AnsiCharset = 0;
 
 // Properties of a text font. Every change is reported through the owner's callback.
 class TFont {
@@ -50,9 +52,19 @@ private:
     std::string name_ = "MS Sans Serif";
     int height_ = -11;
     TColor color_ = clWindowText;
-    int charset_ = DEFAULT_CHARSET;
+    int charset_ = DefaultCharset;
     TFontStyles style_ = 0;
     std::function<void()> changed_;
+};
+
+// The outline a canvas draws: one pixel wide, solid.
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+private:
+    TColor color_ = clBlack;
 };
 
 // The fill of a shape: always solid here.
