@@ -76,7 +76,7 @@ public:
     // From the peer: the window has closed.
     void Closed();
     // From a control of the form: it took the keyboard focus.
-    void ControlEntered(TWinControl* control);
+    void ControlEntered(TWinControl* control) override;
 
 protected:
     void ControlRemoved(TControl* control) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "vcl/form.h"
 #include "vcl/properties.h"
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -54,8 +53,14 @@ void TWinControl::SetFocus()
 void TWinControl::Entered(TFocusCause, int part)
 {
     focusedPart_ = part;
-    if (TForm* form = GetParentForm(*this))
-        form->ControlEntered(this);
+    if (Parent())
+        Parent()->ControlEntered(this);
+}
+
+void TWinControl::ControlEntered(TWinControl* control)
+{
+    if (Parent())
+        Parent()->ControlEntered(control);
 }
 
 void TWinControl::ApplyTabStop()

@@ -54,6 +54,8 @@ protected:
     virtual void ApplyTabStop();
     // A control no longer stands here (it is going, or moved elsewhere).
     virtual void ControlRemoved(TControl*) {}
+    // A control inside this one took the keyboard focus; told up to the window, which keeps it.
+    virtual void ControlEntered(TWinControl* control);
     void FontChanged() override;
 
 private:
