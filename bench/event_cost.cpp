@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "vcl/application.h"
+#include "vcl/qt/peer.h"
 #include "window/mainform.h"
 
 namespace {
 
 double MicrosecondsPerEvent(int events, bool paint)
 {
-    QWidget* bar = Form1->IR_Scroller->Handle();
+    QWidget* bar = &QtWidget(*Form1->IR_Scroller);
     std::vector<double> batches;
     for (int batch = 0; batch < 20; ++batch) {
         QElapsedTimer clock;

@@ -13,6 +13,7 @@
 #include "bench/median.h"
 #include "runner/explore.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 #include "window/mainform.h"
 
 namespace {
@@ -59,7 +60,7 @@ double ExploreSeconds(int walks, int steps)
 
 int main(int, char**)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // as tavrelo-run explores
+    InstallBackend(&HeadlessBackend()); // as tavrelo-run explores
     Application->Initialize();
     constexpr int walks = 200;
     constexpr int steps = 50;

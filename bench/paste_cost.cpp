@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vcl/application.h"
+#include "vcl/qt/peer.h"
 #include "window/mainform.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int, char**)
     Form1->Timer1->SetEnabled(false);
     QApplication::processEvents();
 
-    auto* edit = static_cast<QLineEdit*>(Form1->G_BattVolt_Data_Edit->Handle());
+    auto* edit = static_cast<QLineEdit*>(&QtWidget(*Form1->G_BattVolt_Data_Edit));
     edit->setFocus();
     edit->selectAll();
     QApplication::clipboard()->setText(QString(100000, '7'));

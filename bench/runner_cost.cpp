@@ -5,6 +5,7 @@
 // so what a run costs once (opening the window, drawing the pictures) cancels out. Then a day
 // and ten days of ticks with every output, in seconds.
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "runner/outputs.h"
 #include "runner/run.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 #include "window/mainform.h"
 
 namespace {
@@ -51,8 +53,14 @@ double RunSeconds(std::int64_t seconds, const std::string& folder)
 
 int main(int, char**)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // as tavrelo-run runs
+    // As tavrelo-run runs: the window on the headless backend, the pictures with Qt's painter.
+    InstallBackend(&HeadlessBackend());
     Application->Initialize();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argumentCount = 1;
+    char name[] = "bench_runner_cost";
+    char* arguments[] = {name, nullptr};
+    QGuiApplication painting(argumentCount, arguments);
     QTemporaryDir folder;
     const std::string path = folder.path().toStdString();
     constexpr int ticks = 20000;

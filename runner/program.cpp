@@ -1,5 +1,6 @@
 #include "runner/program.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <random>
@@ -26,6 +28,7 @@
 #include "runner/textfile.h"
 #include "runner/timetext.h"
 #include "vcl/application.h"
+#include "vcl/headless/backend.h"
 
 namespace {
 
@@ -169,6 +172,32 @@ void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& messag
     std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
 }
 
+// The timeline pictures are drawn with Qt's painter, which takes its fonts from Qt's GUI
+// application: one on Qt's offscreen platform, made only when a run without the window on the
+// screen draws pictures. (With --show, the window's own Qt application does.)
+// Qt's notes while it starts (a missing runtime folder and the like) are not the run's to report.
+void QuietWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "tavrelo-run: Qt's offscreen platform, which draws the pictures, does not start\n");
+    std::_Exit(cannotRun);
+}
+
+std::unique_ptr<QGuiApplication> StartPainting(const TOptions& options)
+{
+    if (options.show || (options.out.empty() && options.report.empty()))
+        return nullptr;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
+    static char name[] = "tavrelo-run";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    const QtMessageHandler previous = qInstallMessageHandler(QuietWhileStarting);
+    auto painting = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    qInstallMessageHandler(previous);
+    return painting;
+}
+
 TSuiteOptions SuiteOptions(const TOptions& options)
 {
     TSuiteOptions suite;
@@ -205,10 +234,12 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
         return cannotRun;
     }
+    // Scenario runs and exploring need no screen: the window runs on the headless backend.
     if (!options.show)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1); // no screen needed
+        InstallBackend(&HeadlessBackend());
     Application->NoDisplayStatus = cannotRun;
     Application->Initialize();
+    const std::unique_ptr<QGuiApplication> painting = StartPainting(options);
     TSuite suite(suiteOptions, outputs);
     running = &suite;
     qInstallMessageHandler(WatchQtMessages);

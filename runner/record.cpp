@@ -1,8 +1,6 @@
 #include "runner/record.h"
 
-#include <QCoreApplication>
 #include <QString>
-#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +17,7 @@
 #include "runner/recording.h"
 #include "runner/textfile.h"
 #include "vcl/application.h"
-#include "vcl/qt/platformclock.h"
+#include "vcl/timer.h"
 #include "window/announcement.h"
 
 namespace {
@@ -86,7 +84,7 @@ public:
           outputs_(outputs),
           when_(LocalMinute()),
           recorder_([this](std::string_view text) { file_.Append(text); }),
-          session_(recorder_, outputs_.Begin(file.Path()), PlatformClock(), SteadyMs)
+          session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
     {
     }
 
@@ -147,12 +145,12 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
     // A caught signal is noticed within a tenth of a second, and ends the session.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [interrupted] {
+    TTimer watch(nullptr);
+    watch.SetInterval(100);
+    watch.OnTimer = [interrupted](TObject*) {
         if (interrupted())
-            QCoreApplication::quit();
-    });
-    watch.start(100);
+            Application->Terminate();
+    };
     recording = &session;
     qInstallMessageHandler(WatchQtMessages);
     Application->Run();

@@ -1,6 +1,5 @@
 #include "runner/recording.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 #include "runner/windowstate.h"
@@ -51,7 +50,7 @@ TLiveSession::~TLiveSession()
     listening_ = false;
     delete Form1; // before the clock its timer runs on
     Form1 = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Application->ProcessMessages(); // what the window left to go once no event was in hand
 }
 
 std::int64_t TLiveSession::Now() const

@@ -1,8 +1,5 @@
 #include "runner/testbench.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -18,7 +15,7 @@ TTestBench::~TTestBench()
     delete Form1;
     Form1 = nullptr;
     Application->OnException = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Application->ProcessMessages(); // what the window left to go once no event was in hand
 }
 
 // Each input the window's handlers take ends in a pass: the handler runs, then the pass is told.
@@ -45,7 +42,7 @@ void TTestBench::Open()
     Passed(TPassCause::Start);
     if (shown_) {
         Form1->Show();
-        QCoreApplication::processEvents();
+        Application->ProcessMessages();
     }
 }
 
@@ -100,7 +97,7 @@ void TTestBench::Type(const std::string& text)
 void TTestBench::Refresh()
 {
     if (shown_)
-        QCoreApplication::processEvents();
+        Application->ProcessMessages();
 }
 
 std::optional<std::int64_t> TTestBench::NextTick() const
@@ -154,9 +151,7 @@ bool TTestBench::Pace(std::int64_t ms)
         const auto left = duration_cast<milliseconds>(due - steady_clock::now()).count();
         if (left <= 0)
             break;
-        QEventLoop wait;
-        QTimer::singleShot(static_cast<int>(std::min<long long>(left, 50)), &wait, &QEventLoop::quit);
-        wait.exec();
+        Application->HandleMessagesFor(static_cast<int>(std::min<long long>(left, 50)));
     }
     return !closed_;
 }
@@ -169,11 +164,8 @@ void TTestBench::SetTitle(const std::string& what)
 
 void TTestBench::WaitUntilClosed()
 {
-    while (shown_ && !closed_) {
-        QEventLoop wait;
-        QTimer::singleShot(50, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    while (shown_ && !closed_)
+        Application->HandleMessagesFor(50);
 }
 
 TBenchState TTestBench::State() const

@@ -2,27 +2,27 @@
 // What the real window shows of the controller's output, read through the window's own tables:
 // the names of the lit lamps ("none" when all are dark, and any lamp in neither colour called
 // out), and the action boxes top to bottom, X checked and - unchecked.
-#include <QStringList>
+#include <string>
 
 #include "window/indicators.h"
 
-inline QString LitLamps()
+inline std::string LitLamps()
 {
-    QStringList lit;
+    std::string lit;
     for (const TMotorLamp& entry : MotorLamps) {
         const TColor color = (Form1->*entry.lamp)->Brush().Color();
         if (color == clRed)
-            lit << entry.name;
+            lit += (lit.empty() ? "" : ",") + std::string(entry.name);
         else if (color != clBlack)
-            lit << QStringLiteral("%1 in another colour").arg(entry.name);
+            lit += (lit.empty() ? "" : ",") + std::string(entry.name) + " in another colour";
     }
-    return lit.isEmpty() ? QStringLiteral("none") : lit.join(',');
+    return lit.empty() ? "none" : lit;
 }
 
 // Retreat, Collision Avoid, Call For Help, Wander.
-inline QString Boxes()
+inline std::string Boxes()
 {
-    QString marks;
+    std::string marks;
     for (const TActionBox& entry : ActionBoxes)
         marks += (Form1->*entry.box)->Checked() ? 'X' : '-';
     return marks;

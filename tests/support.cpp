@@ -4,87 +4,12 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "vcl/reader.h"
-#include "vcl/updown.h"
-
-const TPublished& TTestForm::Published() const
+QStringList Strings(const std::vector<std::string>& texts)
 {
-    static const TPublished table{
-        {},
-        {
-            PublishMethod("Changed", &TTestForm::Changed),
-            PublishMethod("Changing", &TTestForm::Changing),
-            PublishMethod("Created", &TTestForm::Created),
-            PublishMethod("ThrowException", &TTestForm::ThrowException),
-            PublishMethod("ThrowStdException", &TTestForm::ThrowStdException),
-            PublishMethod("ThrowInt", &TTestForm::ThrowInt),
-            PublishMethod("ThrowInChanging", &TTestForm::ThrowInChanging),
-        },
-    };
-    return table;
-}
-
-TForm::TStoreResult TTestForm::StoreField(const std::string& name, TComponent* component)
-{
-    fields[name] = component;
-    return TStoreResult::Stored;
-}
-
-void TTestForm::Changed(TObject* sender)
-{
-    ++changes;
-    calls << QString::fromStdString(static_cast<TComponent*>(sender)->Name());
-}
-
-void TTestForm::Changing(TObject* sender, bool& allow)
-{
-    calls << QStringLiteral("Changing(%1)").arg(allow ? "true" : "false");
-    positionSeen = static_cast<TUpDown*>(sender)->Position();
-    allow = allowChange;
-}
-
-void TTestForm::Created(TObject*)
-{
-    calls << QStringLiteral("Created");
-}
-
-void TTestForm::ThrowException(TObject*)
-{
-    throw Exception("Handler failed");
-}
-
-void TTestForm::ThrowStdException(TObject*)
-{
-    throw std::runtime_error("Standard failure");
-}
-
-void TTestForm::ThrowInt(TObject*)
-{
-    throw 42;
-}
-
-void TTestForm::ThrowInChanging(TObject*, bool&)
-{
-    throw Exception("Changing failed");
-}
-
-std::unique_ptr<TTestForm> ReadTestForm(const char* text)
-{
-    auto form = std::make_unique<TTestForm>(Application);
-    ReadFormText(*form, text, "test.dfm");
-    return form;
-}
-
-ErrorRecorder::ErrorRecorder()
-{
-    Application->OnException = [this](TObject*, const Exception& E) {
-        messages << QString::fromStdString(E.Message());
-    };
-}
-
-ErrorRecorder::~ErrorRecorder()
-{
-    Application->OnException = nullptr;
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
 }
 
 QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
@@ -108,6 +33,6 @@ QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
 bool ShowAndActivate(TForm& form)
 {
     form.Show();
-    form.Handle()->activateWindow();
-    return QTest::qWaitForWindowActive(form.Handle());
+    QtWidget(form).activateWindow();
+    return QTest::qWaitForWindowActive(&QtWidget(form));
 }

@@ -1,62 +1,17 @@
 #pragma once
-// Helpers for the layer's tests: a form that publishes every component its description names,
-// handlers that record what they see, and the places on a widget where an operator clicks.
+// Helpers for the Qt backend's tests: the test form of every backend's tests, what its handlers
+// recorded as Qt's lists, the places on a widget where an operator clicks, and a window shown.
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
-#include <map>
-#include <memory>
-#include <string>
 
-#include "vcl/application.h"
-#include "vcl/form.h"
+#include "testform.h"
+#include "vcl/qt/peer.h"
 
 class QScrollBar;
-class QWidget;
 
-// Takes a component of any name into its fields, and publishes a few handlers that record
-// their calls.
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TTestForm"; }
-    const TPublished& Published() const override;
-    TStoreResult StoreField(const std::string& name, TComponent* component) override;
-
-    template <class T>
-    T* Field(const std::string& name) const
-    {
-        auto found = fields.find(name);
-        return found == fields.end() ? nullptr : dynamic_cast<T*>(found->second);
-    }
-
-    // Recorded by the handlers.
-    QStringList calls;
-    int changes = 0;
-    int positionSeen = 0;    // what Changing read from its up-down
-    bool allowChange = true; // what Changing leaves in AllowChange
-
-    std::map<std::string, TComponent*> fields;
-
-    void Changed(TObject* sender);
-    void Changing(TObject* sender, bool& allow);
-    void Created(TObject* sender);
-    void ThrowException(TObject* sender);
-    void ThrowStdException(TObject* sender);
-    void ThrowInt(TObject* sender);
-    void ThrowInChanging(TObject* sender, bool& allow);
-};
-
-// Reads a description into a new test form owned by the application.
-std::unique_ptr<TTestForm> ReadTestForm(const char* text);
-
-// Records what reaches the application's error box instead of showing it.
-class ErrorRecorder {
-public:
-    ErrorRecorder();
-    ~ErrorRecorder();
-    QStringList messages;
-};
+// Texts as a list Qt's comparisons print.
+QStringList Strings(const std::vector<std::string>& texts);
 
 QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
 // Shows the form and waits until its window is active.

@@ -1,19 +1,14 @@
-// The simple controls as the window uses them: labels that size to their caption, check boxes,
-// buttons, radio groups, edit boxes, lamps and bevels, and what a screen reader reads of them.
-#include <QAccessible>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTest>
-#include <limits>
+// The simple controls as the window uses them: labels that size to their caption, fonts taken
+// from the window or kept, check boxes, buttons, radio groups, edit boxes, and what lamps and
+// bevels paint.
+#include <doctest/doctest.h>
+#include <string>
+#include <vector>
 
-#include "support.h"
+#include "testform.h"
 #include "vcl/bevel.h"
 #include "vcl/button.h"
+#include "vcl/canvas.h"
 #include "vcl/checkbox.h"
 #include "vcl/edit.h"
 #include "vcl/label.h"
@@ -116,329 +111,211 @@ const char* const description = R"(object F: TTestForm
   end
 end)";
 
-} // namespace
+// Writes down what a control paints, one call a line.
+class TRecordingCanvas final : public TCanvas {
+public:
+    std::vector<std::string> calls;
 
-class TestControls : public QObject {
-    Q_OBJECT
+    void Rectangle(int left, int top, int right, int bottom) override
+    {
+        calls.push_back("rectangle " + Box(left, top, right, bottom) + Colours());
+    }
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override
+    {
+        calls.push_back("round " + Box(left, top, right, bottom) + " corners " + std::to_string(cornerWidth) + "x" +
+                        std::to_string(cornerHeight) + Colours());
+    }
+    void Frame3D(int left, int top, int right, int bottom, TColor topLeft, TColor bottomRight) override
+    {
+        calls.push_back("frame " + Box(left, top, right, bottom) + " " + Name(topLeft) + "/" + Name(bottomRight));
+    }
 
-    std::unique_ptr<TTestForm> form;
+private:
+    static std::string Box(int left, int top, int right, int bottom)
+    {
+        return std::to_string(left) + "," + std::to_string(top) + " to " + std::to_string(right) + "," +
+            std::to_string(bottom);
+    }
+    static std::string Name(TColor color)
+    {
+        switch (color) {
+        case clBlack:
+            return "black";
+        case clRed:
+            return "red";
+        case clBtnHighlight:
+            return "highlight";
+        case clBtnShadow:
+            return "shadow";
+        default:
+            return std::to_string(color);
+        }
+    }
+    std::string Colours() { return " pen " + Name(Pen().Color()) + " brush " + Name(Brush().Color()); }
+};
+
+struct ControlsForm {
+    std::unique_ptr<TTestForm> form = ReadTestForm(description);
 
     template <class T>
-    T* field(const char* name)
+    T* field(const char* name) const
     {
         return form->Field<T>(name);
     }
-
-private slots:
-    void initTestCase() { Application->Initialize(); }
-    void init()
-    {
-        form = ReadTestForm(description);
-        QVERIFY(ShowAndActivate(*form));
-    }
-    void cleanup() { form.reset(); }
-
-    void labelsFollowTheirCaption()
-    {
-        TLabel* label = field<TLabel>("Label");
-        // Liberation Sans stands in for the designed face, with the same widths.
-        QCOMPARE(label->Handle()->font().family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(label->Left(), 48);
-        QVERIFY2(label->Left() + label->Width() <= 128, qPrintable(QString::number(label->Width())));
-        QCOMPARE(label->Height(), 13);
-        label->SetCaption("xx");
-        const int narrow = label->Width();
-        label->SetCaption("100");
-        QVERIFY(label->Width() > narrow);
-        QCOMPARE(label->Left(), 48);
-        QCOMPARE(label->Handle()->geometry(), QRect(48, 56, label->Width(), label->Height()));
-    }
-
-    void aHeadingKeepsItsOwnFont()
-    {
-        TLabel* heading = field<TLabel>("Label2");
-        QVERIFY(!heading->ParentFont());
-        QCOMPARE(heading->Handle()->font().pixelSize(), 13);
-        QVERIFY(heading->Handle()->font().bold());
-        form->Font().SetHeight(-20);
-        QCOMPARE(heading->Handle()->font().pixelSize(), 13);
-        QCOMPARE(field<TLabel>("Label")->Handle()->font().pixelSize(), 20);
-    }
-
-    void checkBoxesToggleAndReportEveryChange()
-    {
-        TCheckBox* check = field<TCheckBox>("Check");
-        auto* box = static_cast<QCheckBox*>(check->Handle());
-        QVERIFY(!check->Checked());
-        QTest::mouseClick(box, Qt::LeftButton);
-        QVERIFY(check->Checked());
-        QCOMPARE(form->changes, 1);
-        check->SetChecked(true); // no change: nothing raised
-        QCOMPARE(form->changes, 1);
-        check->SetChecked(false);
-        QVERIFY(!box->isChecked());
-        QCOMPARE(form->changes, 2);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Space);
-        QVERIFY(check->Checked());
-        QCOMPARE(form->changes, 3);
-    }
-
-    void buttonsClickOnMouseSpaceEnterAndFromCode()
-    {
-        auto* button = static_cast<QPushButton*>(field<TButton>("Button")->Handle());
-        QTest::mouseClick(button, Qt::LeftButton);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        QTest::keyClick(button, Qt::Key_Return);
-        QTest::keyClick(button, Qt::Key_Enter);
-        field<TButton>("Button")->Click();
-        QCOMPARE(form->calls, QStringList({"Button", "Button", "Button", "Button", "Button"}));
-        // Never a default button: Enter elsewhere does not click it; a disabled one is not pressed.
-        auto* edit = field<TEdit>("Edit")->Handle();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Return);
-        field<TButton>("Button")->SetEnabled(false);
-        field<TButton>("Button")->Click();
-        QCOMPARE(form->calls.size(), 5);
-    }
-
-    void radioGroupsSelectOneItem()
-    {
-        TRadioGroup* group = field<TRadioGroup>("Group");
-        const auto buttons = group->Handle()->findChildren<QRadioButton*>();
-        QCOMPARE(buttons.size(), 3);
-        QCOMPARE(group->ItemIndex(), -1);
-        for (QRadioButton* button : buttons)
-            QVERIFY(!(button->focusPolicy() & Qt::TabFocus)); // skipped by Tab while nothing is selected
-        QTest::mouseClick(buttons[1], Qt::LeftButton);
-        QCOMPARE(group->ItemIndex(), 1);
-        QTest::mouseClick(buttons[2], Qt::LeftButton);
-        QCOMPARE(group->ItemIndex(), 2);
-        QVERIFY(!buttons[1]->isChecked());
-        QCOMPARE(buttons[2]->focusPolicy(), Qt::StrongFocus);
-        QVERIFY(!(buttons[1]->focusPolicy() & Qt::TabFocus));
-        field<TButton>("Button")->SetFocus();
-        group->SetFocus(); // from code, as by Tab: to the selected item
-        QCOMPARE(QApplication::focusWidget(), buttons[2]);
-        group->SetItemIndex(-1);
-        QCOMPARE(group->ItemIndex(), -1);
-        for (QRadioButton* button : buttons)
-            QVERIFY(!button->isChecked());
-        // Items sit in one column inside the frame, under the caption.
-        QVERIFY(buttons[0]->geometry().top() > 0);
-        QVERIFY(buttons[2]->geometry().bottom() < group->Height());
-        QVERIFY(buttons[1]->geometry().top() > buttons[0]->geometry().top());
-    }
-
-    void arrowKeysMoveRoundARadioGroup()
-    {
-        TRadioGroup* group = field<TRadioGroup>("Group");
-        const auto buttons = group->Handle()->findChildren<QRadioButton*>();
-        QTest::mouseClick(buttons[0], Qt::LeftButton);
-        QList<int> visited;
-        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            visited << group->ItemIndex();
-            QCOMPARE(QApplication::focusWidget(), buttons[group->ItemIndex()]);
-        }
-        QCOMPARE(visited, (QList<int>{1, 2, 0, 2, 1}));
-    }
-
-    void editsTakeAnyTextAndSelectItWhenEntered()
-    {
-        TEdit* edit = field<TEdit>("Edit");
-        auto* line = static_cast<QLineEdit*>(edit->Handle());
-        // Up to the platform's one-line limit: a longer text keeps what fits.
-        edit->SetText(std::string(32767, '7') + "89");
-        QCOMPARE(edit->Text(), std::string(32767, '7'));
-        edit->SetText("96");
-        // By Tab or from code the whole text is selected; a click only places the caret.
-        field<TButton>("Button")->SetFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); // back over the check box
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), line);
-        QCOMPARE(line->selectedText(), QStringLiteral("96"));
-        field<TButton>("Button")->SetFocus();
-        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, line->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), line);
-        QCOMPARE(line->selectedText(), QString());
-        edit->SetEnabled(false);
-        QVERIFY(!line->isEnabled());
-        QVERIFY(QApplication::focusWidget() != line);
-    }
-
-    void lampsPaintTheirBrushColour()
-    {
-        TShape* shape = field<TShape>("Shape");
-        auto colourAt = [&](QPoint at) { return shape->Handle()->grab().toImage().pixelColor(at); };
-        QCOMPARE(colourAt({12, 8}), QColor(Qt::black));
-        shape->Brush().SetColor(clRed);
-        QCOMPARE(colourAt({12, 8}), QColor(Qt::red));
-        QCOMPARE(colourAt({12, 0}), QColor(Qt::black)); // the outline
-    }
-
-    void aLampRepaintsOnlyWhenItsColourEndsDifferent()
-    {
-        TShape* shape = field<TShape>("Shape");
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter;
-        shape->Handle()->installEventFilter(&counter);
-        auto settle = [] {
-            for (int i = 0; i < 3; ++i)
-                QApplication::processEvents();
-        };
-        settle();
-        counter.paints = 0;
-        shape->Brush().SetColor(clRed); // a dark step and back within one handler
-        shape->Brush().SetColor(clBlack);
-        settle();
-        QCOMPARE(counter.paints, 0);
-        shape->Brush().SetColor(clRed);
-        settle();
-        QCOMPARE(counter.paints, 1);
-    }
-
-    void bevelsDrawARaisedBoxAndLeaveTheInside()
-    {
-        QWidget* bevel = field<TBevel>("Bevel")->Handle();
-        const QImage image = form->Handle()->grab(bevel->geometry()).toImage();
-        const QPalette palette = bevel->palette();
-        QCOMPARE(image.pixel(0, 10), palette.color(QPalette::Light).rgb());
-        QCOMPARE(image.pixel(4, 0), palette.color(QPalette::Light).rgb());
-        QCOMPARE(image.pixel(8, 10), palette.color(QPalette::Dark).rgb());
-        QCOMPARE(image.pixel(4, 79), palette.color(QPalette::Dark).rgb());
-        QCOMPARE(image.pixel(4, 40), form->Handle()->palette().color(QPalette::Window).rgb());
-    }
-
-    void aScreenReaderReadsEveryControl_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("role");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("label") << "Label" << int(QAccessible::StaticText) << "IR Ranger Data:";
-        QTest::newRow("check box") << "Check" << int(QAccessible::CheckBox) << "Wander";
-        QTest::newRow("button") << "Button" << int(QAccessible::Button) << "Stop";
-        QTest::newRow("edit") << "Edit" << int(QAccessible::EditableText) << "Timer";
-        QTest::newRow("scroll bar") << "Bar" << int(QAccessible::ScrollBar) << "IR Ranger Data";
-        QTest::newRow("radio group") << "Group" << int(QAccessible::Grouping) << "Speaker";
-        QTest::newRow("lamp") << "Shape" << int(QAccessible::StaticText) << "Forward";
-    }
-
-    void aScreenReaderReadsEveryControl()
-    {
-        QFETCH(QString, control);
-        QFETCH(int, role);
-        QFETCH(QString, name);
-        auto* component = form->Field<TControl>(control.toStdString());
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(component->Handle());
-        QVERIFY(accessible);
-        QCOMPARE(int(accessible->role()), role);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-    }
-
-    void aScreenReaderReadsValuesAndStates()
-    {
-        auto* bar = QAccessible::queryAccessibleInterface(field<TScrollBar>("Bar")->Handle());
-        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 100);
-        field<TScrollBar>("Bar")->SetPosition(42);
-        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 42);
-        field<TCheckBox>("Check")->SetChecked(true);
-        QVERIFY(QAccessible::queryAccessibleInterface(field<TCheckBox>("Check")->Handle())->state().checked);
-        auto* edit = QAccessible::queryAccessibleInterface(field<TEdit>("Edit")->Handle());
-        QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("96"));
-        auto* shape = QAccessible::queryAccessibleInterface(field<TShape>("Shape")->Handle());
-        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("dark")); // never its colour
-        field<TShape>("Shape")->Brush().SetColor(clRed);
-        QCOMPARE(shape->text(QAccessible::Description), QStringLiteral("lit"));
-    }
-
-    // Other programs on the accessibility bus edit the text through these calls, with any
-    // offsets they like: each is brought into the text, and the edit's limit holds.
-    void assistiveTechnologyEditsTheTextWithinIt_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("end");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("result"); // from "96"
-        const int lowest = std::numeric_limits<int>::min();
-        const int highest = std::numeric_limits<int>::max();
-        QTest::newRow("insert in the middle") << "insert" << 1 << 0 << "X"
-                                              << "9X6";
-        QTest::newRow("insert past the end") << "insert" << 10 << 0 << "X"
-                                             << "96X";
-        QTest::newRow("insert a million past the end") << "insert" << 1000000 << 0 << "X"
-                                                       << "96X";
-        QTest::newRow("insert at the highest offset") << "insert" << highest << 0 << "X"
-                                                      << "96X";
-        QTest::newRow("insert before the start") << "insert" << -5 << 0 << "X"
-                                                 << "X96";
-        QTest::newRow("insert beyond the limit") << "insert" << 0 << 0 << QString(40000, '7') << QString(32767, '7');
-        QTest::newRow("delete the first") << "delete" << 0 << 1 << ""
-                                          << "6";
-        QTest::newRow("delete from before the start") << "delete" << -1 << 0 << ""
-                                                      << "96";
-        QTest::newRow("delete from before the start to the highest offset") << "delete" << -1 << highest << ""
-                                                                            << "";
-        QTest::newRow("delete backwards") << "delete" << 2 << 0 << ""
-                                          << "96";
-        QTest::newRow("replace the first") << "replace" << 0 << 1 << "1"
-                                           << "16";
-        QTest::newRow("replace from the lowest to the highest offset") << "replace" << lowest << highest << "50"
-                                                                       << "50";
-        QTest::newRow("replace backwards") << "replace" << 2 << 0 << "X"
-                                           << "X";
-    }
-
-    void assistiveTechnologyEditsTheTextWithinIt()
-    {
-        QFETCH(QString, call);
-        QFETCH(int, start);
-        QFETCH(int, end);
-        QFETCH(QString, text);
-        QFETCH(QString, result);
-        TEdit* edit = field<TEdit>("Edit");
-        edit->SetText("96");
-        QAccessibleEditableTextInterface* editable =
-            QAccessible::queryAccessibleInterface(edit->Handle())->editableTextInterface();
-        if (call == "insert")
-            editable->insertText(start, text);
-        else if (call == "delete")
-            editable->deleteText(start, end);
-        else
-            editable->replaceText(start, end, text);
-        QCOMPARE(QString::fromStdString(edit->Text()), result);
-    }
-
-    void assistiveTechnologyReadsTheTextAndWhereEachCharacterIs()
-    {
-        TEdit* edit = field<TEdit>("Edit");
-        edit->SetText("96");
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit->Handle())->textInterface();
-        const int lowest = std::numeric_limits<int>::min();
-        const int highest = std::numeric_limits<int>::max();
-        QCOMPARE(text->text(0, 1), QStringLiteral("9"));
-        QCOMPARE(text->text(lowest, highest), QStringLiteral("96"));
-        text->setSelection(0, -1, highest);
-        QCOMPARE(static_cast<QLineEdit*>(edit->Handle())->selectedText(), QStringLiteral("96"));
-        // Each character where the edit shows it: inside the edit, the second right of the first.
-        const QRect first = text->characterRect(0);
-        const QRect second = text->characterRect(1);
-        const QRect shown(edit->Handle()->mapToGlobal(QPoint(0, 0)), edit->Handle()->size());
-        QVERIFY(shown.contains(first));
-        QVERIFY(shown.contains(second));
-        QVERIFY(second.left() >= first.right());
-        QVERIFY(text->characterRect(2).isNull());
-        QVERIFY(text->characterRect(-1).isNull());
-    }
 };
 
-QTEST_MAIN(TestControls)
-#include "tst_controls.moc"
+} // namespace
+
+TEST_CASE_FIXTURE(ControlsForm, "labels follow their caption")
+{
+    TLabel* label = field<TLabel>("Label");
+    CHECK(label->Left() == 48);
+    CHECK(label->Height() == 13); // the 11-pixel font's height, as the layout was made
+    label->SetCaption("xx");
+    const int narrow = label->Width();
+    label->SetCaption("100");
+    CHECK(label->Width() > narrow);
+    CHECK(label->Left() == 48);
+    CHECK(label->Top() == 56);
+    label->SetAutoSize(false);
+    label->SetCaption("a much longer caption");
+    CHECK(label->Width() > narrow); // kept as it was
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "a heading keeps its own font")
+{
+    TLabel* heading = field<TLabel>("Label2");
+    CHECK_FALSE(heading->ParentFont());
+    CHECK(heading->Font().Height() == -13);
+    CHECK(heading->Font().Style() == fsBold);
+    form->Font().SetHeight(-20);
+    CHECK(heading->Font().Height() == -13);
+    CHECK(field<TLabel>("Label")->Font().Height() == -20);
+    CHECK(field<TLabel>("Label")->Height() > 13); // sized again in the larger font
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "check boxes toggle and report every change")
+{
+    TCheckBox* check = field<TCheckBox>("Check");
+    CHECK_FALSE(check->Checked());
+    check->Click();
+    CHECK(check->Checked());
+    CHECK(form->changes == 1);
+    check->SetChecked(true); // no change: nothing raised
+    CHECK(form->changes == 1);
+    check->SetChecked(false);
+    CHECK_FALSE(check->Checked());
+    CHECK(form->changes == 2);
+    check->Click();
+    CHECK(check->Checked());
+    CHECK(form->changes == 3);
+    check->SetEnabled(false);
+    check->Click(); // a disabled box takes no click
+    CHECK(check->Checked());
+    CHECK(form->changes == 3);
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "buttons click while enabled")
+{
+    TButton* button = field<TButton>("Button");
+    button->Click();
+    button->Click();
+    CHECK(form->calls == std::vector<std::string>{"Button", "Button"});
+    button->SetEnabled(false);
+    button->Click();
+    CHECK(form->calls.size() == 2);
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "radio groups select one item")
+{
+    TRadioGroup* group = field<TRadioGroup>("Group");
+    CHECK(group->FocusParts() == 3);
+    CHECK(group->ItemIndex() == -1);
+    CHECK(group->TabPart() == -1); // skipped by Tab while nothing is selected
+    group->ItemClicked(1);
+    CHECK(group->ItemIndex() == 1);
+    group->ItemClicked(2);
+    CHECK(group->ItemIndex() == 2);
+    CHECK(group->TabPart() == 2); // the selected item is the group's stop
+    field<TButton>("Button")->SetFocus();
+    group->SetFocus(); // from code, as by Tab: to the selected item
+    CHECK(form->ActiveControl() == group);
+    CHECK(group->FocusedPart() == 2);
+    group->SetItemIndex(-1);
+    CHECK(group->ItemIndex() == -1);
+    group->SetItemIndex(7); // no such item: none
+    CHECK(group->ItemIndex() == -1);
+    group->SetItems({"One"});
+    CHECK(group->FocusParts() == 1);
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "arrow keys move round a radio group")
+{
+    TRadioGroup* group = field<TRadioGroup>("Group");
+    int item = 0;
+    std::vector<int> visited;
+    for (bool forward : {true, true, true, false, false}) { // Right, Down, Down, Up, Left
+        item = group->ItemAfter(item, forward);
+        visited.push_back(item);
+    }
+    CHECK(visited == std::vector<int>{1, 2, 0, 2, 1});
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "edits take any text up to the limit")
+{
+    TEdit* edit = field<TEdit>("Edit");
+    // Up to the platforms' one-line limit: a longer text keeps what fits.
+    edit->SetText(std::string(32767, '7') + "89");
+    CHECK(edit->Text() == std::string(32767, '7'));
+    // Counted as the platforms count: a character beyond the basic plane takes two, and is never cut in half.
+    edit->SetText(std::string(32766, '7') + "\xF0\x9F\x98\x80");
+    CHECK(edit->Text() == std::string(32766, '7'));
+    edit->SetText(std::string(32766, '7') + "\xE2\x82\xAC"); // the euro sign takes one
+    CHECK(edit->Text().size() == 32769);
+    edit->TextEdited(std::string(40000, '5')); // a platform that let more through
+    CHECK(edit->Text() == std::string(32767, '5'));
+    edit->SetText("96");
+    CHECK(edit->Text() == "96");
+    edit->SetEnabled(false);
+    CHECK(edit->TabPart() == -1);
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "lamps paint a black outline round their brush")
+{
+    TShape* shape = field<TShape>("Shape");
+    TRecordingCanvas canvas;
+    shape->Paint(canvas);
+    shape->Brush().SetColor(clRed);
+    shape->SetShape(TShapeType::stRectangle);
+    shape->Paint(canvas);
+    CHECK(canvas.calls ==
+          std::vector<std::string>{"round 0,0 to 25,17 corners 4x4 pen black brush black",
+                                   "rectangle 0,0 to 25,17 pen black brush red"});
+    CHECK(shape->Lit());
+    shape->Brush().SetColor(clBlack);
+    CHECK_FALSE(shape->Lit());
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "bevels frame their box raised or lowered")
+{
+    TBevel* bevel = field<TBevel>("Bevel");
+    TRecordingCanvas canvas;
+    bevel->Paint(canvas);
+    bevel->SetStyle(TBevelStyle::bsLowered);
+    bevel->Paint(canvas);
+    CHECK(canvas.calls ==
+          std::vector<std::string>{"frame 0,0 to 9,80 highlight/shadow", "frame 0,0 to 9,80 shadow/highlight"});
+}
+
+TEST_CASE_FIXTURE(ControlsForm, "a control is named for assistive technology by the label that introduces it")
+{
+    CHECK(field<TScrollBar>("Bar")->AccessibleName() == "IR Ranger Data");
+    CHECK(field<TEdit>("Edit")->AccessibleName() == "Timer");
+    CHECK(field<TShape>("Shape")->AccessibleName() == "Forward"); // by its hint
+    CHECK(field<TCheckBox>("Check")->AccessibleName().empty());   // the platform names it by its caption
+    TLabel* label = field<TLabel>("Label3");
+    label->SetCaption("Time:");
+    CHECK(field<TEdit>("Edit")->AccessibleName() == "Time");
+    label->SetFocusControl(nullptr);
+    CHECK(field<TEdit>("Edit")->AccessibleName().empty());
+}

@@ -1,34 +1,24 @@
-// Forms and the application: Tab order by TabOrder, the first focus, a fixed border that maximises, the
-// two-phase creation into a reference, and errors from handlers shown without unwinding Qt.
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-#include <xcb/xcb.h>
+// Forms and the application: the Tab cycle by TabOrder, the first focus, the two-phase creation
+// into a reference, errors from handlers shown and the program going on, and closing.
+#include <doctest/doctest.h>
+#include <string>
+#include <vector>
 
-#include "support.h"
+#include "testform.h"
 #include "vcl/button.h"
 #include "vcl/checkbox.h"
 #include "vcl/dfm.h"
 #include "vcl/edit.h"
-#include "vcl/qt/placement.h"
+#include "vcl/headless/backend.h"
 #include "vcl/radiogroup.h"
 #include "vcl/reader.h"
 #include "vcl/scrollbar.h"
+#include "vcl/timer.h"
 
-// Hands a widget a native event as the platform would.
-void SendNativeEvent(QWidget& widget, const QByteArray& type, void* message, qintptr* result)
-{
-    struct Access : QWidget {
-        using QWidget::nativeEvent;
-    };
-    (widget.*&Access::nativeEvent)(type, message, result);
-}
+// data/created.dfm, compiled in as the resource TCREATEDFORM.
+#include "resources/TCREATEDFORM.h"
+
+namespace {
 
 // A form with a description compiled in as the resource TCREATEDFORM.
 class TCreatedForm : public TForm {
@@ -65,15 +55,11 @@ public:
     const char* ClassName() const override { return "TFormWithoutDescription"; }
 };
 
-class TestForm : public QObject {
-    Q_OBJECT
+} // namespace
 
-private slots:
-    void initTestCase() { Application->Initialize(); }
-
-    void tabFollowsTabOrderNotCreationOrder()
-    {
-        auto form = ReadTestForm(R"(object F: TTestForm
+TEST_CASE("Tab follows TabOrder, not creation order")
+{
+    auto form = ReadTestForm(R"(object F: TTestForm
   ClientWidth = 300
   ClientHeight = 200
   object Edit: TEdit
@@ -105,44 +91,53 @@ private slots:
     TabOrder = 4
   end
 end)");
-        QVERIFY(ShowAndActivate(*form));
-        QWidget* check = form->Field<TCheckBox>("Check")->Handle();
-        QWidget* edit = form->Field<TEdit>("Edit")->Handle();
-        QWidget* button = form->Field<TButton>("Button")->Handle();
-        const auto items = form->Field<TRadioGroup>("Group")->Handle()->findChildren<QRadioButton*>();
-        auto tabFrom = [](QWidget* from) {
-            from->setFocus();
-            QTest::keyClick(from, Qt::Key_Tab);
-            return QApplication::focusWidget();
-        };
-        QCOMPARE(QApplication::focusWidget(), check); // the first of the cycle
-        QCOMPARE(tabFrom(check), edit);               // the disabled edit is passed over
-        QCOMPARE(tabFrom(edit), button);              // the group has nothing selected
-        QCOMPARE(tabFrom(button), check);
-        QTest::mouseClick(items[1], Qt::LeftButton);
-        QCOMPARE(tabFrom(edit), items[1]); // now the selected item is a stop
-        QCOMPARE(tabFrom(items[1]), button);
-    }
+    form->Show();
+    auto* check = form->Field<TCheckBox>("Check");
+    auto* edit = form->Field<TEdit>("Edit");
+    auto* button = form->Field<TButton>("Button");
+    auto* group = form->Field<TRadioGroup>("Group");
+    auto tabFrom = [&](TWinControl* from, bool forward = true) {
+        from->SetFocus();
+        form->SelectNext(forward);
+        return form->ActiveControl();
+    };
+    CHECK(form->ActiveControl() == check); // the first of the cycle
+    CHECK(tabFrom(check) == edit);         // the disabled edit is passed over
+    CHECK(tabFrom(edit) == button);        // the group has nothing selected
+    CHECK(tabFrom(button) == check);
+    CHECK(tabFrom(check, false) == button); // Shift+Tab, round the start
+    group->ItemClicked(1);
+    CHECK(tabFrom(edit) == group); // now the selected item is a stop
+    CHECK(group->FocusedPart() == 1);
+    CHECK(tabFrom(group) == button);
+    CHECK(tabFrom(button, false) == group);
+}
 
-    void firstFocusSelectsTheEditsText()
-    {
-        auto form = ReadTestForm(R"(object F: TTestForm
+TEST_CASE("the first control of the cycle takes the focus when the window first opens")
+{
+    auto form = ReadTestForm(R"(object F: TTestForm
   ClientWidth = 200
   ClientHeight = 100
+  object Button: TButton
+    TabOrder = 1
+  end
   object Edit: TEdit
     Text = '96'
     TabOrder = 0
   end
 end)");
-        QVERIFY(ShowAndActivate(*form));
-        auto* line = static_cast<QLineEdit*>(form->Field<TEdit>("Edit")->Handle());
-        QCOMPARE(QApplication::focusWidget(), line);
-        QCOMPARE(line->selectedText(), QStringLiteral("96"));
-    }
+    CHECK(form->ActiveControl() == nullptr);
+    form->Show();
+    CHECK(form->ActiveControl() == form->Field<TEdit>("Edit"));
+    CHECK(form->Visible());
+    form->Field<TButton>("Button")->SetFocus();
+    form->Show(); // again: the focus stays where it is
+    CHECK(form->ActiveControl() == form->Field<TButton>("Button"));
+}
 
-    void singleBorderMaximisesTheFaceOnlyAndTheTitleIsTheCaption()
-    {
-        auto form = ReadTestForm(R"(object F: TTestForm
+TEST_CASE("the form keeps the size and density of its design")
+{
+    auto form = ReadTestForm(R"(object F: TTestForm
   Left = 251
   Top = 311
   Caption = 'Tavrelo Test'
@@ -151,36 +146,21 @@ end)");
   BorderStyle = bsSingle
   PixelsPerInch = 96
   TextHeight = 13
-  object Button: TButton
-    Left = 530
-    Top = 340
-    Width = 75
-    Height = 25
-    Caption = 'Stop'
-  end
 end)");
-        QVERIFY(ShowAndActivate(*form));
-        QWidget* window = form->Handle();
-        QCOMPARE(window->size(), QSize(613, 373));
-        QCOMPARE(window->minimumSize(), QSize(613, 373));                         // the designed size is the least
-        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); // and there is no most
-        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Tavrelo Test"));
-        QCOMPARE(form->PixelsPerInch(), 96);
-        QCOMPARE(form->TextHeight(), 13);
+    CHECK(form->Caption() == "Tavrelo Test");
+    CHECK(form->Left() == 251);
+    CHECK(form->Top() == 311);
+    CHECK(form->ClientWidth() == 613);
+    CHECK(form->ClientHeight() == 373);
+    CHECK(form->BorderStyle() == TFormBorderStyle::bsSingle);
+    CHECK(form->PixelsPerInch() == 96);
+    CHECK(form->TextHeight() == 13);
+}
 
-        // Maximising enlarges the face; the control in its corner keeps its place and size.
-        const QRect button = form->Field<TButton>("Button")->Handle()->geometry();
-        window->showMaximized();
-        QTRY_VERIFY(window->width() > 613 && window->height() > 373);
-        QCOMPARE(form->Field<TButton>("Button")->Handle()->geometry(), button);
-        window->showNormal();
-        QTRY_COMPARE(window->size(), QSize(613, 373));
-    }
-
-    void errorsInHandlersAreShownAndTheProgramGoesOn()
-    {
-        ErrorRecorder errors;
-        auto form = ReadTestForm(R"(object F: TTestForm
+TEST_CASE("errors in handlers are shown and the program goes on")
+{
+    ErrorRecorder errors;
+    auto form = ReadTestForm(R"(object F: TTestForm
   ClientWidth = 200
   ClientHeight = 100
   object Button: TButton
@@ -210,178 +190,70 @@ end)");
     OnClick = Changed
   end
 end)");
-        QVERIFY(ShowAndActivate(*form));
-        QTest::mouseClick(form->Field<TButton>("Button")->Handle(), Qt::LeftButton);
-        QTest::mouseClick(form->Field<TCheckBox>("Check")->Handle(), Qt::LeftButton);
-        auto* bar = static_cast<QScrollBar*>(form->Field<TScrollBar>("Bar")->Handle());
-        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine).center());
-        QCOMPARE(errors.messages, QStringList({"Handler failed", "Standard failure", "An unknown error occurred"}));
-        // The control that raised the error still did its part, and the next event is handled.
-        QVERIFY(form->Field<TCheckBox>("Check")->Checked());
-        QCOMPARE(form->Field<TScrollBar>("Bar")->Position(), 1);
-        QTest::mouseClick(form->Field<TCheckBox>("Check2")->Handle(), Qt::LeftButton);
-        QCOMPARE(form->changes, 1);
-    }
+    form->Show();
+    form->Field<TButton>("Button")->Click();
+    form->Field<TCheckBox>("Check")->Click();
+    form->Field<TScrollBar>("Bar")->Scroll(TScrollCode::scLineDown);
+    CHECK(errors.messages ==
+          std::vector<std::string>{"Handler failed", "Standard failure", "An unknown error occurred"});
+    // The control that raised the error still did its part, and the next event is handled.
+    CHECK(form->Field<TCheckBox>("Check")->Checked());
+    CHECK(form->Field<TScrollBar>("Bar")->Position() == 1);
+    form->Field<TCheckBox>("Check2")->Click();
+    CHECK(form->changes == 1);
+}
 
-    void theErrorBoxShowsTheMessageUnderTheProgramsName()
-    {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        Qt::TextFormat format = Qt::AutoText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            format = box->textFormat();
-            box->accept();
-        });
-        Application->ShowException(Exception("Not enough timers available <b>"));
-        QCOMPARE(title, QStringLiteral("tst_form")); // the executable's file name
-        QCOMPARE(text, QStringLiteral("Not enough timers available <b>"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(format, Qt::PlainText); // a message is never read as markup
-    }
+TEST_CASE("the error box shows the message under the program's name")
+{
+    HeadlessBackend().TakeErrorsShown();
+    Application->ShowException(Exception("Not enough timers available <b>"));
+    const std::vector<std::string> shown = HeadlessBackend().TakeErrorsShown();
+    REQUIRE(shown.size() == 1);
+    CHECK(shown[0].rfind("tst_form", 0) == 0); // the executable's file name
+    CHECK(shown[0].find(": Not enough timers available <b>") != std::string::npos);
+}
 
-    void createFormStoresTheReferenceThenReadsThenCreates()
-    {
-        TCreatedForm::failInCreate = false;
-        Application->CreateForm(Created);
-        QVERIFY(Created);
-        QVERIFY(TCreatedForm::sawItselfInReference);
-        QCOMPARE(Created->Edit->Text(), std::string("hello"));
-        QCOMPARE(Application->MainForm(), Created);
-        delete Created;
-        Created = nullptr;
-        QCOMPARE(Application->MainForm(), nullptr);
-    }
+TEST_CASE("create form stores the reference, then reads, then creates")
+{
+    TCreatedForm::failInCreate = false;
+    Application->CreateForm(Created);
+    REQUIRE(Created);
+    CHECK(TCreatedForm::sawItselfInReference);
+    CHECK(Created->Edit->Text() == "hello");
+    CHECK(Application->MainForm() == Created);
+    delete Created;
+    Created = nullptr;
+    CHECK(Application->MainForm() == nullptr);
+}
 
-    void anErrorInOnCreateIsShownAndCreationCompletes()
-    {
-        ErrorRecorder errors;
-        TCreatedForm::failInCreate = true;
-        Application->CreateForm(Created);
-        QVERIFY(Created);
-        QCOMPARE(errors.messages, QStringList{"Create failed"});
-        delete Created;
-        Created = nullptr;
-    }
+TEST_CASE("an error in OnCreate is shown and creation completes")
+{
+    ErrorRecorder errors;
+    TCreatedForm::failInCreate = true;
+    Application->CreateForm(Created);
+    CHECK(Created);
+    CHECK(errors.messages == std::vector<std::string>{"Create failed"});
+    delete Created;
+    Created = nullptr;
+    TCreatedForm::failInCreate = false;
+}
 
-    void aWindowDestroyedByAnotherProgramEndsTheRun()
-    {
-        // What the X server sends when another program destroys the window (xdotool windowclose).
-        TCreatedForm::failInCreate = false;
-        Application->CreateForm(Created);
-        bool timedOut = false;
-        QTimer::singleShot(0, [] {
-            xcb_destroy_notify_event_t event{};
-            event.response_type = XCB_DESTROY_NOTIFY;
-            event.event = event.window = static_cast<xcb_window_t>(Created->Handle()->winId());
-            qintptr result = 0;
-            SendNativeEvent(*Created->Handle(), "xcb_generic_event_t", &event, &result);
-        });
-        QTimer::singleShot(5000, [&] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        Application->Run();
-        delete Created;
-        Created = nullptr;
-        QVERIFY(!timedOut);
-    }
+TEST_CASE("closing the main window ends the run")
+{
+    Application->CreateForm(Created);
+    TTimer closer(nullptr);
+    closer.SetInterval(1);
+    closer.OnTimer = [](TObject*) { Created->Close(); };
+    Application->Run(); // returns once the window is closed
+    CHECK_FALSE(Created->Visible());
+    delete Created;
+    Created = nullptr;
+}
 
-    void opensWhereTheWholeWindowIsSeen_data()
-    {
-        // The designed window: frame corner at 251, 311, inside 613 x 373, in logical pixels.
-        // The screen, its panels and the window manager's frame are in device pixels, as the
-        // X server has them; the frames are openbox's at each density.
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("scale");    // device pixels per logical pixel
-        QTest::addColumn<QMargins>("panels"); // taken from the screen's edges
-        QTest::addColumn<QMargins>("frame");  // round the window
-        QTest::addColumn<QPoint>("opensAt");  // logical
-        const QMargins none;
-        const QSize sxga(1280, 1024);
-        QTest::newRow("fits at 96 dpi") << sxga << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(251, 311);
-        QTest::newRow("fits under a top panel")
-            << sxga << 1.0 << QMargins(0, 32, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(251, 311);
-        QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << none << QMargins(1, 20, 1, 1) << QPoint(185, 206);
-        QTest::newRow("left panel in the way")
-            << sxga << 1.0 << QMargins(300, 0, 0, 0) << QMargins(1, 20, 1, 1) << QPoint(300, 311);
-        QTest::newRow("no frame") << QSize(800, 600) << 1.0 << none << none << QPoint(187, 227);
-        // At a fractional scale Qt's logical figures are rounded, so the window keeps a device
-        // pixel or two clear of the edge it was moved to.
-        QTest::newRow("fits at 1.25x") << sxga << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(251, 311);
-        QTest::newRow("1.25x on 800 x 600")
-            << QSize(800, 600) << 1.25 << none << QMargins(1, 22, 1, 1) << QPoint(25, 88);
-        QTest::newRow("1.5x on 1280 x 1024") << sxga << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(237, 291);
-        QTest::newRow("1.5x on 1366 x 768")
-            << QSize(1366, 768) << 1.5 << none << QMargins(1, 26, 1, 1) << QPoint(251, 120);
-        QTest::newRow("left panel in the way at 1.5x")
-            << QSize(1920, 1080) << 1.5 << QMargins(400, 0, 0, 0) << QMargins(1, 26, 1, 1) << QPoint(268, 311);
-        QTest::newRow("1.75x on 1280 x 1024") << sxga << 1.75 << none << QMargins(1, 28, 1, 1) << QPoint(115, 194);
-        QTest::newRow("top panel at 1.75x")
-            << sxga << 1.75 << QMargins(0, 45, 0, 0) << QMargins(1, 28, 1, 1) << QPoint(115, 194);
-        QTest::newRow("2x on 1280 x 1024") << sxga << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(24, 121);
-        QTest::newRow("2x on 1920 x 1080")
-            << QSize(1920, 1080) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(251, 149);
-        QTest::newRow("screen smaller than the window")
-            << QSize(1024, 768) << 2.0 << none << QMargins(1, 32, 1, 1) << QPoint(0, 0);
-    }
-
-    void opensWhereTheWholeWindowIsSeen()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(double, scale);
-        QFETCH(QMargins, panels);
-        QFETCH(QMargins, frame);
-        QFETCH(QPoint, opensAt);
-        // What Qt reports of device figures: each rounded to the nearest logical pixel.
-        auto logical = [scale](int device) { return qRound(device / scale); };
-        const QRect area = QRect(QPoint(0, 0), screen).marginsRemoved(panels);
-        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()),
-                                    logical(frame.bottom()));
-        const QPoint corner = PlaceInside(
-            QPoint(251, 311), QSize(613, 373), logicalFrame,
-            QRect(logical(area.x()), logical(area.y()), logical(area.width()), logical(area.height())), scale);
-        QCOMPARE(corner, opensAt);
-        // Where the frame then lies on the screen: Qt moves the window's inside, the corner plus
-        // the logical frame, to the nearest device pixel, and sizes it the same way.
-        const QPoint inside((QPointF(corner + QPoint(logicalFrame.left(), logicalFrame.top())) * scale).toPoint());
-        const QRect frameOnScreen = QRect(inside, (QSizeF(613, 373) * scale).toSize()).marginsAdded(frame);
-        if (frameOnScreen.width() <= area.width() && frameOnScreen.height() <= area.height())
-            QVERIFY2(area.contains(frameOnScreen), "the frame is off the screen");
-        else
-            QVERIFY2(area.contains(frameOnScreen.topLeft()), "the title bar is off the screen");
-    }
-
-    void aShownFormLiesWithinTheScreen()
-    {
-        // The test screen is 800 pixels wide with framed windows: the designed place would cut
-        // off the right edge.
-        auto form = ReadTestForm(R"(object F: TTestForm
-  Left = 251
-  Top = 311
-  ClientWidth = 613
-  ClientHeight = 373
-  BorderStyle = bsSingle
-end)");
-        QVERIFY(ShowAndActivate(*form));
-        const QRect available = form->Handle()->screen()->availableGeometry();
-        QTRY_VERIFY2(available.contains(form->Handle()->frameGeometry()), "the frame is off the screen");
-        QCOMPARE(form->Left(), 251); // the designed place is kept
-    }
-
-    void aFailedReadLeavesTheReferenceNull()
-    {
-        TFormWithoutDescription* form = nullptr;
-        QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(form));
-        QCOMPARE(form, nullptr);
-        QCOMPARE(Application->ComponentCount(), 0);
-    }
-};
-
-QTEST_MAIN(TestForm)
-#include "tst_form.moc"
+TEST_CASE("a failed read leaves the reference null")
+{
+    TFormWithoutDescription* form = nullptr;
+    CHECK_THROWS_AS(Application->CreateForm(form), EReadError);
+    CHECK(form == nullptr);
+    CHECK(Application->ComponentCount() == 0);
+}

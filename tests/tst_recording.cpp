@@ -24,7 +24,7 @@ namespace {
 
 QScrollBar* Bar(TScrollBar* bar)
 {
-    return static_cast<QScrollBar*>(bar->Handle());
+    return static_cast<QScrollBar*>(&QtWidget(*bar));
 }
 
 void Click(TScrollBar* bar, QStyle::SubControl part)
@@ -39,12 +39,12 @@ void Click(QWidget* widget)
 
 void Click(TControl* control)
 {
-    Click(control->Handle());
+    Click(&QtWidget(*control));
 }
 
 QLineEdit* BatteryBox()
 {
-    return static_cast<QLineEdit*>(Form1->G_BattVolt_Data_Edit->Handle());
+    return static_cast<QLineEdit*>(&QtWidget(*Form1->G_BattVolt_Data_Edit));
 }
 
 // The virtual clock, able to refuse a timer as a platform out of timers does.
@@ -165,7 +165,7 @@ private slots:
         QTest::keyClicks(BatteryBox(), "50");
         QTest::keyClick(BatteryBox(), Qt::Key_Up);
         recording.At(8300);
-        Click(Form1->G_BattVolt_Data_UpDown->Handle()->findChild<QToolButton*>("Down"));
+        Click(QtWidget(*Form1->G_BattVolt_Data_UpDown).findChild<QToolButton*>("Down"));
         recording.At(9100);
         Click(Form1->Button1); // Go, in the middle of a second
         recording.At(10100);   // the tick comes a whole second after it
@@ -189,8 +189,8 @@ private slots:
         recording.At(300);
         BatteryBox()->selectAll();
         QTest::keyClicks(BatteryBox(), "77"); // typed, never stepped
-        Click(Form1->Output_Speaker_Group->Handle()->findChildren<QRadioButton*>().at(1));
-        Click(Form1->Output_RedLED_Group->Handle()->findChildren<QRadioButton*>().at(2));
+        Click(QtWidget(*Form1->Output_Speaker_Group).findChildren<QRadioButton*>().at(1));
+        Click(QtWidget(*Form1->Output_RedLED_Group).findChildren<QRadioButton*>().at(2));
         Click(Form1->Action_CallHelp_Check);
         recording.At(1500);
         Click(Form1->Action_Retreat_Check);
@@ -223,7 +223,7 @@ private slots:
         recording.At(2600);
         Click(Form1->Button1); // Go
 
-        QCOMPARE(errors.messages, QStringList{"Not enough timers available"});
+        QCOMPARE(Strings(errors.messages), QStringList{"Not enough timers available"});
         QCOMPARE(recording.EndAndReplay(4000), QStringList());
         QCOMPARE(recording.ReplayedRows(), recording.LiveRows());
         QCOMPARE(recording.Lines("press "), (QStringList{"press stop", "press go"}));

@@ -1,24 +1,20 @@
 // The scroll bar's one rule for every request: clamp to Min then Max, nothing for an equal value,
-// otherwise store, move the thumb and raise OnChange; driven as the operator drives it.
-#include <QScrollBar>
-#include <QTest>
+// otherwise store, move the thumb and raise OnChange; asked for as each operator action asks.
 #include <climits>
+#include <doctest/doctest.h>
+#include <limits>
 
-#include "support.h"
+#include "testform.h"
 #include "vcl/edit.h"
 #include "vcl/scrollbar.h"
 
-class TestScrollBar : public QObject {
-    Q_OBJECT
+namespace {
 
-    std::unique_ptr<TTestForm> form;
-    TScrollBar* bar = nullptr;
-    QScrollBar* widget = nullptr;
-
-    // A bar 121 x 17, as wide as the IR bar, over min..max at position, with OnChange bound.
-    void makeBar(int min, int max, int position, int largeChange = 1)
-    {
-        const QByteArray text = QStringLiteral(R"(object F: TTestForm
+// A bar as wide as the IR bar, over min..max at position, with OnChange bound, after an edit
+// in the Tab cycle.
+std::unique_ptr<TTestForm> MakeBar(int min, int max, int position, int largeChange = 1)
+{
+    return ReadTestForm(R"(object F: TTestForm
   ClientWidth = 200
   ClientHeight = 60
   object Bar: TScrollBar
@@ -26,10 +22,14 @@ class TestScrollBar : public QObject {
     Top = 10
     Width = 121
     Height = 17
-    Min = %1
-    Max = %2
-    Position = %3
-    LargeChange = %4
+    Min = )" + std::to_string(min) +
+                        R"(
+    Max = )" + std::to_string(max) +
+                        R"(
+    Position = )" + std::to_string(position) +
+                        R"(
+    LargeChange = )" + std::to_string(largeChange) +
+                        R"(
     TabOrder = 1
     OnChange = Changed
   end
@@ -38,267 +38,140 @@ class TestScrollBar : public QObject {
     Top = 30
     TabOrder = 0
   end
-end)")
-                                    .arg(min)
-                                    .arg(max)
-                                    .arg(position)
-                                    .arg(largeChange)
-                                    .toUtf8();
-        form = ReadTestForm(text.constData());
-        bar = form->Field<TScrollBar>("Bar");
-        widget = static_cast<QScrollBar*>(bar->Handle());
-        QVERIFY(ShowAndActivate(*form));
+end)");
+}
+
+} // namespace
+
+TEST_CASE("starts with the classic defaults")
+{
+    TScrollBar fresh(nullptr);
+    CHECK(fresh.Min() == 0);
+    CHECK(fresh.Max() == 100);
+    CHECK(fresh.Position() == 0);
+    CHECK(fresh.SmallChange() == 1);
+    CHECK(fresh.LargeChange() == 1);
+    CHECK(fresh.TabStop());
+    fresh.SetPosition(100);
+    CHECK(fresh.Position() == 100);
+}
+
+TEST_CASE("a position from code follows the rule")
+{
+    struct Case {
+        const char* name;
+        int request;
+        int position;
+        int events;
+    };
+    const Case cases[] = {
+        {"inside", 37, 37, 1},
+        {"equal", 100, 100, 0},
+        {"below Min", -5, 0, 1},
+        {"above Max", 1000, 255, 1},
+        {"lowest integer", std::numeric_limits<int>::min(), 0, 1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        auto form = MakeBar(0, 255, 100);
+        auto* bar = form->Field<TScrollBar>("Bar");
+        bar->SetPosition(c.request);
+        CHECK(bar->Position() == c.position);
+        CHECK(form->changes == c.events);
     }
+}
 
-    void click(QStyle::SubControl part, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(widget, button, modifiers, ScrollBarPart(*widget, part).center());
+TEST_CASE("each operator request steps by its change and stops at the ends")
+{
+    struct Case {
+        const char* name; // the operator's actions that ask for it
+        int start;
+        int largeChange;
+        TScrollCode code;
+        int position;
+    };
+    const Case cases[] = {
+        {"right arrow, Right, Down", 100, 1, TScrollCode::scLineDown, 101},
+        {"left arrow, Left, Up", 90, 1, TScrollCode::scLineUp, 89},
+        {"trough right of the thumb, Page Down", 100, 1, TScrollCode::scPageDown, 101},
+        {"trough left of the thumb, Page Up", 100, 1, TScrollCode::scPageUp, 99},
+        {"trough by LargeChange", 100, 10, TScrollCode::scPageDown, 110},
+        {"Home", 100, 1, TScrollCode::scTop, 0},
+        {"End", 100, 1, TScrollCode::scBottom, 255},
+        {"right arrow at Max", 255, 1, TScrollCode::scLineDown, 255},
+        {"left arrow at Min", 0, 1, TScrollCode::scLineUp, 0},
+        {"Home at Min", 0, 1, TScrollCode::scTop, 0},
+        {"trough at Max", 250, 10, TScrollCode::scPageDown, 255},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        auto form = MakeBar(0, 255, c.start, c.largeChange);
+        auto* bar = form->Field<TScrollBar>("Bar");
+        bar->Scroll(c.code);
+        CHECK(bar->Position() == c.position);
+        CHECK(form->changes == (c.position == c.start ? 0 : 1));
     }
+}
 
-private slots:
-    void initTestCase() { Application->Initialize(); }
-    void cleanup() { form.reset(); }
+TEST_CASE("a drag raises one event per new position")
+{
+    auto form = MakeBar(0, 1, 0); // like the bumper: every position the drag reports is 0 or 1
+    auto* bar = form->Field<TScrollBar>("Bar");
+    for (int thumb : {0, 0, 1, 1, 1})
+        bar->Scroll(TScrollCode::scTrack, thumb);
+    CHECK(bar->Position() == 1);
+    CHECK(form->changes == 1);
+    bar->Scroll(TScrollCode::scPosition, 1);
+    CHECK(form->changes == 1);                // none at the release where it was last tracked
+    bar->Scroll(TScrollCode::scTrack, 40000); // beyond the range: the end
+    CHECK(bar->Position() == 1);
+}
 
-    void startsWithTheClassicDefaults()
-    {
-        TScrollBar fresh(nullptr);
-        QCOMPARE(fresh.Min(), 0);
-        QCOMPARE(fresh.Max(), 100);
-        QCOMPARE(fresh.Position(), 0);
-        QCOMPARE(fresh.SmallChange(), 1);
-        QCOMPARE(fresh.LargeChange(), 1);
-        auto* qt = static_cast<QScrollBar*>(fresh.Handle());
-        QCOMPARE(qt->maximum(), 100);
-        QCOMPARE(qt->focusPolicy(), Qt::StrongFocus); // a Tab stop
-        fresh.SetPosition(100);
-        QCOMPARE(fresh.Position(), 100);
-    }
+TEST_CASE("the wheel steps by SmallChange a notch")
+{
+    auto form = MakeBar(0, 255, 100);
+    auto* bar = form->Field<TScrollBar>("Bar");
+    bar->Wheel(-120); // rolled toward the operator
+    CHECK(bar->Position() == 101);
+    bar->Wheel(60); // half a notch: nothing yet
+    CHECK(bar->Position() == 101);
+    bar->Wheel(180);
+    CHECK(bar->Position() == 99);
+    CHECK(form->changes == 2);
+    // A device may report any int; the largest, twice over, stop at the ends and never wrap.
+    bar->Wheel(INT_MAX);
+    bar->Wheel(INT_MAX);
+    CHECK(bar->Position() == 0);
+    bar->Wheel(INT_MIN);
+    bar->Wheel(INT_MIN);
+    CHECK(bar->Position() == 255);
+}
 
-    void positionFromCodeFollowsTheRule_data()
-    {
-        QTest::addColumn<int>("request");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("events");
-        QTest::newRow("inside") << 37 << 37 << 1;
-        QTest::newRow("equal") << 100 << 100 << 0;
-        QTest::newRow("below Min") << -5 << 0 << 1;
-        QTest::newRow("above Max") << 1000 << 255 << 1;
-        QTest::newRow("lowest integer") << std::numeric_limits<int>::min() << 0 << 1;
-    }
+TEST_CASE("the bar is a Tab stop")
+{
+    auto form = MakeBar(0, 255, 100);
+    form->Show();
+    CHECK(form->ActiveControl() == form->Field<TEdit>("Edit"));
+    form->SelectNext();
+    CHECK(form->ActiveControl() == form->Field<TScrollBar>("Bar"));
+}
 
-    void positionFromCodeFollowsTheRule()
-    {
-        QFETCH(int, request);
-        QFETCH(int, position);
-        QFETCH(int, events);
-        makeBar(0, 255, 100);
-        bar->SetPosition(request);
-        QCOMPARE(bar->Position(), position);
-        QCOMPARE(widget->value(), position);
-        QCOMPARE(form->changes, events);
-    }
+TEST_CASE("refuses Max below Min")
+{
+    auto form = MakeBar(0, 255, 100);
+    auto* bar = form->Field<TScrollBar>("Bar");
+    CHECK_THROWS_AS(bar->SetMax(-1), Exception);
+    CHECK(bar->Max() == 255);
+    CHECK(bar->Position() == 100);
+    CHECK_THROWS_AS(bar->SetSmallChange(0), Exception);
+    CHECK_THROWS_AS(bar->SetLargeChange(0), Exception);
+}
 
-    void mouseOnEachPart_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("largeChange");
-        QTest::addColumn<int>("part");
-        QTest::addColumn<int>("position");
-        QTest::newRow("right arrow") << 100 << 1 << int(QStyle::SC_ScrollBarAddLine) << 101;
-        QTest::newRow("left arrow") << 90 << 1 << int(QStyle::SC_ScrollBarSubLine) << 89;
-        QTest::newRow("trough right of the thumb") << 100 << 1 << int(QStyle::SC_ScrollBarAddPage) << 101;
-        QTest::newRow("trough left of the thumb") << 100 << 1 << int(QStyle::SC_ScrollBarSubPage) << 99;
-        QTest::newRow("trough by LargeChange") << 100 << 10 << int(QStyle::SC_ScrollBarAddPage) << 110;
-        QTest::newRow("right arrow at Max") << 255 << 1 << int(QStyle::SC_ScrollBarAddLine) << 255;
-        QTest::newRow("left arrow at Min") << 0 << 1 << int(QStyle::SC_ScrollBarSubLine) << 0;
-        QTest::newRow("trough at Max") << 250 << 10 << int(QStyle::SC_ScrollBarAddPage) << 255;
-    }
-
-    void mouseOnEachPart()
-    {
-        QFETCH(int, start);
-        QFETCH(int, largeChange);
-        QFETCH(int, part);
-        QFETCH(int, position);
-        makeBar(0, 255, start, largeChange);
-        click(QStyle::SubControl(part));
-        QCOMPARE(bar->Position(), position);
-        QCOMPARE(form->changes, position == start ? 0 : 1);
-        QCOMPARE(widget->value(), position);
-    }
-
-    void troughClicksNeverJumpToThePointer()
-    {
-        makeBar(0, 255, 100);
-        const QRect trough = ScrollBarPart(*widget, QStyle::SC_ScrollBarAddPage);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(trough.right() - 1, trough.center().y()));
-        QCOMPARE(bar->Position(), 101);
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(trough.right() - 1, trough.center().y()));
-        QCOMPARE(bar->Position(), 102);
-        QTest::mouseClick(widget, Qt::MiddleButton, {}, QPoint(trough.right() - 1, trough.center().y()));
-        QCOMPARE(bar->Position(), 102);
-    }
-
-    void theThumbStaysSquareWhateverTheStep()
-    {
-        makeBar(0, 255, 100, 1);
-        const QRect small = ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider);
-        bar->SetLargeChange(100);
-        widget->update();
-        QCOMPARE(ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider).size(), small.size());
-        QCOMPARE(small.width(), widget->height());
-    }
-
-    void keys_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("position");
-        QTest::newRow("Left toward Min") << 100 << int(Qt::Key_Left) << 99;
-        QTest::newRow("Right toward Max") << 100 << int(Qt::Key_Right) << 101;
-        QTest::newRow("Up") << 100 << int(Qt::Key_Up) << 99;
-        QTest::newRow("Down") << 100 << int(Qt::Key_Down) << 101;
-        QTest::newRow("Page Up") << 100 << int(Qt::Key_PageUp) << 99;
-        QTest::newRow("Page Down") << 100 << int(Qt::Key_PageDown) << 101;
-        QTest::newRow("Home") << 100 << int(Qt::Key_Home) << 0;
-        QTest::newRow("End") << 100 << int(Qt::Key_End) << 255;
-        QTest::newRow("Home at Min") << 0 << int(Qt::Key_Home) << 0;
-        QTest::newRow("Right at Max") << 255 << int(Qt::Key_Right) << 255;
-    }
-
-    void keys()
-    {
-        QFETCH(int, start);
-        QFETCH(int, key);
-        QFETCH(int, position);
-        makeBar(0, 255, start);
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key(key));
-        QCOMPARE(bar->Position(), position);
-        QCOMPARE(form->changes, position == start ? 0 : 1);
-    }
-
-    void tabReachesTheBar()
-    {
-        makeBar(0, 255, 100);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), widget);
-    }
-
-    void dragRaisesOneEventPerNewPosition()
-    {
-        makeBar(0, 1, 0); // like the bumper: every position the drag reports is 0 or 1
-        const QRect thumb = ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider);
-        const QRect groove = ScrollBarPart(*widget, QStyle::SC_ScrollBarGroove);
-        QPoint at = thumb.center();
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
-        for (int x = at.x(); x <= groove.right(); ++x) {
-            at.setX(x);
-            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(widget, &move);
-        }
-        QCOMPARE(bar->Position(), 1);
-        QCOMPARE(form->changes, 1);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-        QCOMPARE(form->changes, 1); // none at the release where it was last tracked
-    }
-
-    void holdingAnArrowRepeats()
-    {
-        makeBar(0, 255, 100);
-        const QPoint arrow = ScrollBarPart(*widget, QStyle::SC_ScrollBarAddLine).center();
-        QTest::mousePress(widget, Qt::LeftButton, {}, arrow);
-        QTRY_VERIFY(form->changes >= 3);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, arrow);
-        const int changes = form->changes;
-        QCOMPARE(bar->Position(), 100 + changes);
-    }
-
-    void holdingInTheTroughStopsUnderThePointer_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<double>("at"); // where in the groove the pointer is held, 0 to 1
-        QTest::newRow("right of the thumb") << 2 << 0.75;
-        QTest::newRow("left of the thumb") << 18 << 0.25;
-    }
-
-    void holdingInTheTroughStopsUnderThePointer()
-    {
-        QFETCH(int, start);
-        QFETCH(double, at);
-        makeBar(0, 20, start);
-        const QRect groove = ScrollBarPart(*widget, QStyle::SC_ScrollBarGroove);
-        const QPoint pointer(groove.left() + static_cast<int>(groove.width() * at), groove.center().y());
-        QTest::mousePress(widget, Qt::LeftButton, {}, pointer);
-        QTRY_VERIFY(ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider).contains(pointer));
-        const int stopped = bar->Position();
-        QTest::qWait(300); // several repeats more
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, pointer);
-        QCOMPARE(bar->Position(), stopped);
-        QCOMPARE(form->changes, std::abs(stopped - start)); // one step, one event
-    }
-
-    void aClickedBarShowsItsFocus()
-    {
-        makeBar(0, 255, 100);
-        const QRect thumb = ScrollBarPart(*widget, QStyle::SC_ScrollBarSlider);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, thumb.center()); // takes the focus, moves nothing
-        QCOMPARE(QApplication::focusWidget(), widget);
-        QCOMPARE(bar->Position(), 100);
-        const QImage focused = widget->grab().toImage();
-        form->Field<TEdit>("Edit")->SetFocus();
-        QVERIFY(widget->grab().toImage() != focused);
-    }
-
-    void wheelStepsBySmallChange()
-    {
-        makeBar(0, 255, 100);
-        auto roll = [this](int turn) { // in eighths of a degree, away from the operator
-            const QPoint at = widget->rect().center();
-            QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase,
-                              false);
-            QApplication::sendEvent(widget, &event);
-        };
-        roll(-120);
-        QCOMPARE(bar->Position(), 101);
-        roll(240);
-        QCOMPARE(bar->Position(), 99);
-        QCOMPARE(form->changes, 2);
-        // A device may report any int; the largest, twice over, stop at the ends and never wrap.
-        roll(INT_MAX);
-        roll(INT_MAX);
-        QCOMPARE(bar->Position(), 0);
-        roll(INT_MIN);
-        roll(INT_MIN);
-        QCOMPARE(bar->Position(), 255);
-    }
-
-    void aValueSetOnQtsBarGoesThroughTheRule()
-    {
-        // The context menu's "Scroll here" sets Qt's value directly.
-        makeBar(0, 255, 100);
-        widget->setValue(40);
-        QCOMPARE(bar->Position(), 40);
-        QCOMPARE(form->changes, 1);
-    }
-
-    void refusesMaxBelowMin()
-    {
-        makeBar(0, 255, 100);
-        QVERIFY_THROWS_EXCEPTION(Exception, bar->SetMax(-1));
-        QCOMPARE(bar->Max(), 255);
-        QCOMPARE(bar->Position(), 100);
-    }
-
-    void narrowingTheRangeMovesThePosition()
-    {
-        makeBar(0, 255, 100);
-        bar->SetMax(50);
-        QCOMPARE(bar->Position(), 50);
-        QCOMPARE(form->changes, 1);
-    }
-};
-
-QTEST_MAIN(TestScrollBar)
-#include "tst_scrollbar.moc"
+TEST_CASE("narrowing the range moves the position")
+{
+    auto form = MakeBar(0, 255, 100);
+    auto* bar = form->Field<TScrollBar>("Bar");
+    bar->SetMax(50);
+    CHECK(bar->Position() == 50);
+    CHECK(form->changes == 1);
+}

@@ -1,135 +1,129 @@
 // The timer: armed when enabled with a handler bound, a new full interval on every start,
-// stopped when disabled, and an honest error when the platform gives no timer; on the platform's
+// stopped when disabled, and an honest error when the platform gives no timer; on the backend's
 // clock and on a virtual one that the program advances.
-#include <QElapsedTimer>
-#include <QTest>
+#include <chrono>
+#include <doctest/doctest.h>
+#include <string>
+#include <vector>
 
-#include "support.h"
+#include "testform.h"
 #include "vcl/timer.h"
 #include "vcl/virtualclock.h"
+#include "wait.h"
 
-class TestTimer : public QObject {
-    Q_OBJECT
+TEST_CASE("starts enabled at one second and ticks once bound")
+{
+    TTimer timer(nullptr);
+    CHECK(timer.Enabled());
+    CHECK(timer.Interval() == 1000u);
+    timer.SetInterval(20);
+    int ticks = 0;
+    TObject* sender = nullptr;
+    timer.OnTimer = [&](TObject* s) {
+        ++ticks;
+        sender = s;
+    };
+    CHECK(WaitFor([&] { return ticks >= 3; }));
+    CHECK(sender == &timer);
+}
 
-private slots:
-    void initTestCase() { Application->Initialize(); }
+TEST_CASE("disabling stops the ticks")
+{
+    TTimer timer(nullptr);
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    CHECK(WaitFor([&] { return ticks >= 1; }));
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    Application->HandleMessagesFor(100);
+    CHECK(ticks == stopped);
+}
 
-    void startsEnabledAtOneSecondAndTicksOnceBound()
-    {
-        TTimer timer(nullptr);
-        QCOMPARE(timer.Enabled(), true);
-        QCOMPARE(timer.Interval(), 1000u);
-        timer.SetInterval(20);
-        int ticks = 0;
-        TObject* sender = nullptr;
-        timer.OnTimer = [&](TObject* s) {
-            ++ticks;
-            sender = s;
-        };
-        QTRY_VERIFY(ticks >= 3);
-        QCOMPARE(sender, &timer);
+TEST_CASE("enabling starts a full interval")
+{
+    using namespace std::chrono;
+    TTimer timer(nullptr);
+    timer.SetInterval(300);
+    steady_clock::time_point enabled;
+    std::int64_t firstTick = -1;
+    timer.OnTimer = [&](TObject*) {
+        if (firstTick < 0)
+            firstTick = duration_cast<milliseconds>(steady_clock::now() - enabled).count();
+    };
+    timer.SetEnabled(false);
+    Application->HandleMessagesFor(200);
+    enabled = steady_clock::now();
+    timer.SetEnabled(true);
+    CHECK(WaitFor([&] { return firstTick >= 0; }));
+    CHECK(firstTick >= 300);
+}
+
+TEST_CASE("no timer to give is an error and leaves it disabled")
+{
+    TTimer timer(nullptr);
+    timer.SetInterval(3'000'000'000u); // beyond what the platforms' timers take
+    try {
+        timer.OnTimer = [](TObject*) {};
+        FAIL("no error");
+    } catch (const Exception& e) {
+        CHECK(e.Message() == "Not enough timers available");
     }
+    CHECK_FALSE(timer.Enabled());
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.SetEnabled(true); // the next try succeeds
+    CHECK(WaitFor([&] { return ticks >= 1; }));
+}
 
-    void disablingStopsTheTicks()
-    {
-        TTimer timer(nullptr);
-        timer.SetInterval(20);
-        int ticks = 0;
-        timer.OnTimer = [&](TObject*) { ++ticks; };
-        QTRY_VERIFY(ticks >= 1);
-        timer.SetEnabled(false);
-        const int stopped = ticks;
-        QTest::qWait(100);
-        QCOMPARE(ticks, stopped);
-    }
+TEST_CASE("an error in the handler is shown and the ticks go on")
+{
+    ErrorRecorder errors;
+    TTimer timer(nullptr);
+    timer.SetInterval(20);
+    timer.OnTimer = [](TObject*) { throw Exception("Tick failed"); };
+    CHECK(WaitFor([&] { return errors.messages.size() >= 2; }));
+    CHECK(errors.messages.front() == "Tick failed");
+}
 
-    void enablingStartsAFullInterval()
-    {
-        TTimer timer(nullptr);
-        timer.SetInterval(300);
-        QElapsedTimer clock;
-        qint64 firstTick = -1;
-        timer.OnTimer = [&](TObject*) {
-            if (firstTick < 0)
-                firstTick = clock.elapsed();
-        };
-        timer.SetEnabled(false);
-        QTest::qWait(200);
-        clock.start();
-        timer.SetEnabled(true);
-        QTRY_VERIFY(firstTick >= 0);
-        QVERIFY2(firstTick >= 290, qPrintable(QString::number(firstTick)));
-    }
+// On a clock the program drives, the same rules hold in virtual milliseconds: ticks at each
+// whole interval after the start, one due at the very end of an advance included, none while
+// disabled, and a new full interval from each enabling.
+TEST_CASE("runs on an installed virtual clock")
+{
+    TVirtualClock clock;
+    InstallClock(&clock);
+    TTimer timer(nullptr);
+    InstallClock(nullptr); // the timer keeps the clock it was created on
+    std::vector<std::int64_t> ticks;
+    timer.OnTimer = [&](TObject*) { ticks.push_back(clock.Now()); };
+    CHECK(clock.NextTick() == std::optional<std::int64_t>(1000));
+    CHECK(clock.AdvanceTo(2999) == 2);
+    CHECK(clock.AdvanceTo(3000) == 1);
+    timer.SetEnabled(false);
+    CHECK(clock.NextTick() == std::nullopt);
+    clock.AdvanceTo(4500);
+    timer.SetEnabled(true);
+    clock.AdvanceTo(7000);
+    CHECK(ticks == std::vector<std::int64_t>{1000, 2000, 3000, 5500, 6500});
+    CHECK(clock.Now() == 7000);
+}
 
-    void noTimerToGiveIsAnErrorAndLeavesItDisabled()
-    {
-        TTimer timer(nullptr);
-        timer.SetInterval(3'000'000'000u); // beyond what the platform's timers take
-        try {
-            timer.OnTimer = [](TObject*) {};
-            QFAIL("no error");
-        } catch (const Exception& e) {
-            QCOMPARE(e.Message(), std::string("Not enough timers available"));
+TEST_CASE("a tick may stop its own timer or start another")
+{
+    TVirtualClock clock;
+    std::vector<std::string> ticks;
+    int second = 0;
+    const int first = clock.StartTimer(100, [&] {
+        ticks.push_back("first " + std::to_string(clock.Now()));
+        if (clock.Now() == 200) {
+            clock.StopTimer(first);
+            second = clock.StartTimer(50, [&] { ticks.push_back("second " + std::to_string(clock.Now())); });
         }
-        QCOMPARE(timer.Enabled(), false);
-        timer.SetInterval(20);
-        int ticks = 0;
-        timer.OnTimer = [&](TObject*) { ++ticks; };
-        timer.SetEnabled(true); // the next try succeeds
-        QTRY_VERIFY(ticks >= 1);
-    }
-
-    void anErrorInTheHandlerIsShownAndTheTicksGoOn()
-    {
-        ErrorRecorder errors;
-        TTimer timer(nullptr);
-        timer.SetInterval(20);
-        timer.OnTimer = [](TObject*) { throw Exception("Tick failed"); };
-        QTRY_VERIFY(errors.messages.size() >= 2);
-        QCOMPARE(errors.messages.first(), QStringLiteral("Tick failed"));
-    }
-
-    // On a clock the program drives, the same rules hold in virtual milliseconds: ticks at each
-    // whole interval after the start, one due at the very end of an advance included, none while
-    // disabled, and a new full interval from each enabling.
-    void runsOnAnInstalledVirtualClock()
-    {
-        TVirtualClock clock;
-        InstallClock(&clock);
-        TTimer timer(nullptr);
-        InstallClock(nullptr); // the timer keeps the clock it was created on
-        QList<qint64> ticks;
-        timer.OnTimer = [&](TObject*) { ticks << clock.Now(); };
-        QCOMPARE(clock.NextTick(), std::optional<std::int64_t>(1000));
-        QCOMPARE(clock.AdvanceTo(2999), 2);
-        QCOMPARE(clock.AdvanceTo(3000), 1);
-        timer.SetEnabled(false);
-        QCOMPARE(clock.NextTick(), std::nullopt);
-        clock.AdvanceTo(4500);
-        timer.SetEnabled(true);
-        clock.AdvanceTo(7000);
-        QCOMPARE(ticks, (QList<qint64>{1000, 2000, 3000, 5500, 6500}));
-        QCOMPARE(clock.Now(), 7000);
-    }
-
-    void aTickMayStopItsOwnTimerOrStartAnother()
-    {
-        TVirtualClock clock;
-        QStringList ticks;
-        int second = 0;
-        const int first = clock.StartTimer(100, [&] {
-            ticks << QStringLiteral("first %1").arg(clock.Now());
-            if (clock.Now() == 200) {
-                clock.StopTimer(first);
-                second = clock.StartTimer(50, [&] { ticks << QStringLiteral("second %1").arg(clock.Now()); });
-            }
-        });
-        clock.AdvanceTo(320);
-        QCOMPARE(ticks, (QStringList{"first 100", "first 200", "second 250", "second 300"}));
-        clock.StopTimer(second);
-        QCOMPARE(clock.AdvanceTo(10000), 0);
-    }
-};
-
-QTEST_MAIN(TestTimer)
-#include "tst_timer.moc"
+    });
+    clock.AdvanceTo(320);
+    CHECK(ticks == std::vector<std::string>{"first 100", "first 200", "second 250", "second 300"});
+    clock.StopTimer(second);
+    CHECK(clock.AdvanceTo(10000) == 0);
+}

@@ -1,11 +1,15 @@
 #pragma once
-// TApplication: starts Qt, creates the forms, runs the event loop and shows errors.
+// TApplication: starts the platform through the backend, creates the forms, runs the event loop
+// and shows errors. Created with the program, it installs the native backend unless the program
+// installs another before it starts (vcl/backend.h).
 #include <functional>
 #include <string>
 
 #include "vcl/component.h"
 #include "vcl/form.h"
 #include "vcl/sysutils.h"
+
+class TClock;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
@@ -15,9 +19,9 @@ public:
     TApplication();
     const char* ClassName() const override { return "TApplication"; }
 
-    // Starts Qt with nothing from the command line, the style, the idle event and the icon. With
-    // no display to open, says so in one line on standard error and ends the process with
-    // NoDisplayStatus.
+    // Starts the backend's platform (Qt: with nothing from the command line, the style, the idle
+    // event and the icon). With no display to open, says so in one line on standard error and
+    // ends the process with NoDisplayStatus.
     void Initialize();
 
     // Constructs the form, stores it into the reference, reads its description, then runs
@@ -38,24 +42,30 @@ public:
     }
 
     // The program's application id: the name of its desktop entry without ".desktop", which
-    // desktops use to match its windows to the entry and the entry's icon. Call it before the
-    // first form is created.
+    // desktops use to match its windows to the entry and the entry's icon. Call it before
+    // Initialize.
     void SetDesktopFileName(const std::string& name);
 
     // Shows the main form and handles events until it is closed.
     void Run();
     // Ends the event loop.
     void Terminate();
+    // Handles the events in hand, and returns without waiting.
+    void ProcessMessages();
+    // Handles events as they come for this many milliseconds.
+    void HandleMessagesFor(int milliseconds);
     // A modal error box with the message, the error icon and Title as its caption.
     void ShowException(const Exception& E);
     // Hands the exception to OnException, or to ShowException when no handler is bound.
     void HandleException(TObject* Sender, const Exception& E) noexcept;
-    // At the end of main: destroys the forms, then Qt's application object.
+    // At the end of main: destroys the forms, then the platform's application object.
     void Shutdown();
 
     TForm* MainForm() const { return mainForm_; }
-    // The executable's file name.
-    const std::string& Title() const { return title_; }
+    // The executable's file name, as the native platform gives it.
+    const std::string& Title() const;
+    // The clock the platform's timers run on (vcl/clock.h).
+    TClock& PlatformClock();
 
     // The exit status when no display can be opened at start.
     int NoDisplayStatus = 1;
@@ -68,17 +78,11 @@ protected:
     void ComponentRemoved(TComponent* component) override;
 
 private:
-    // The parts of Initialize, in order.
-    void StartQt();
-    void InstallStyle();
-    void WatchIdle();
-    void LoadIcon();
     void LoadForm(TForm& form);
 
     TForm* mainForm_ = nullptr;
-    std::string title_;
-    bool ownsQt_ = false;
-    bool watchingIdle_ = false; // OnIdle is raised from Qt's event loop once it is set up
+    mutable std::string title_;
+    bool started_ = false;
 };
 
 extern TApplication* Application;

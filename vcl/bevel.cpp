@@ -1,44 +1,12 @@
 #include "vcl/bevel.h"
 
-#include <QPainter>
-#include <QWidget>
-
+#include "vcl/backend.h"
+#include "vcl/canvas.h"
 #include "vcl/properties.h"
-#include "vcl/qt/convert.h"
-
-namespace {
-
-class BevelWidget final : public QWidget {
-public:
-    explicit BevelWidget(const TBevel& bevel) : bevel_(bevel) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const bool raised = bevel_.Style() == TBevelStyle::bsRaised;
-        const QColor light = ToQColor(clBtnHighlight, palette());
-        const QColor dark = ToQColor(clBtnShadow, palette());
-        QPainter painter(this);
-        const int line = UseScreenPixels(painter, *this);
-        const QSize size = (QSizeF(this->size()) * devicePixelRatioF()).toSize();
-        const int w = size.width();
-        const int h = size.height();
-        // Top and left stop a line short of the far corners, which belong to bottom and right.
-        painter.fillRect(0, 0, w - line, line, raised ? light : dark);
-        painter.fillRect(0, 0, line, h - line, raised ? light : dark);
-        painter.fillRect(w - line, 0, line, h, raised ? dark : light);
-        painter.fillRect(0, h - line, w, line, raised ? dark : light);
-    }
-
-private:
-    const TBevel& bevel_;
-};
-
-} // namespace
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner)
 {
-    SetHandle(new BevelWidget(*this));
+    SetPeer(Backend().CreatePeer(*this));
 }
 
 void TBevel::SetStyle(TBevelStyle style)
@@ -46,7 +14,14 @@ void TBevel::SetStyle(TBevelStyle style)
     if (style == style_)
         return;
     style_ = style;
-    Handle()->update();
+    Peer().Invalidate();
+}
+
+void TBevel::Paint(TCanvas& canvas) const
+{
+    const bool raised = style_ == TBevelStyle::bsRaised;
+    canvas.Frame3D(0, 0, Width(), Height(), raised ? clBtnHighlight : clBtnShadow,
+                   raised ? clBtnShadow : clBtnHighlight);
 }
 
 const TPropertyTable& TBevel::Properties() const

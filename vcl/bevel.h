@@ -14,6 +14,7 @@ public:
     void SetStyle(TBevelStyle style);
 
     const TPropertyTable& Properties() const override;
+    void Paint(TCanvas& canvas) const override;
 
 private:
     TBevelStyle style_ = TBevelStyle::bsLowered;

@@ -9,13 +9,11 @@ public:
     explicit TButton(TComponent* AOwner);
     const char* ClassName() const override { return "TButton"; }
 
-    // Presses the button as a click does, raising OnClick while it is enabled.
+    // Presses the button as a click does, raising OnClick while it is enabled. From the peer too:
+    // a click, or Space or Enter on the focused button.
     void Click();
 
     TNotifyEvent OnClick;
 
     const TPropertyTable& Properties() const override;
-
-protected:
-    void TextChanged() override;
 };

@@ -1,41 +1,27 @@
 #include "vcl/checkbox.h"
 
-#include <QCheckBox>
-
+#include "vcl/backend.h"
 #include "vcl/properties.h"
-#include "vcl/qt/convert.h"
-
-namespace {
-
-// The whole control is clickable, not only the box and the text.
-class CheckBoxWidget final : public QCheckBox {
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner)
 {
-    auto* box = new CheckBoxWidget;
-    QObject::connect(box, &QCheckBox::toggled, [this] { CallEvent(OnClick, this); });
-    SetHandle(box);
+    SetPeer(Backend().CreatePeer(*this));
     SetTabStop(true);
-}
-
-bool TCheckBox::Checked() const
-{
-    return HandleAs<QCheckBox>().isChecked();
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
-    HandleAs<QCheckBox>().setChecked(checked); // toggles only on a change, and then raises OnClick
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    Peer().SetChecked(checked);
+    CallEvent(OnClick, this);
 }
 
-void TCheckBox::TextChanged()
+void TCheckBox::Click()
 {
-    HandleAs<QCheckBox>().setText(ToQString(Caption()));
+    if (EnabledInParents())
+        SetChecked(!checked_);
 }
 
 const TPropertyTable& TCheckBox::Properties() const

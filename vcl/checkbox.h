@@ -9,13 +9,19 @@ public:
     explicit TCheckBox(TComponent* AOwner);
     const char* ClassName() const override { return "TCheckBox"; }
 
-    bool Checked() const;
+    TCheckBoxPeer& Peer() const { return PeerAs<TCheckBoxPeer>(); }
+
+    bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+
+    // From the peer: the operator clicked the box (or pressed Space on it). Toggles it while it
+    // is enabled.
+    void Click();
 
     TNotifyEvent OnClick;
 
     const TPropertyTable& Properties() const override;
 
-protected:
-    void TextChanged() override;
+private:
+    bool checked_ = false;
 };

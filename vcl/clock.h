@@ -14,6 +14,6 @@ public:
     virtual void StopTimer(int id) = 0;
 };
 
-// The clock new timers run on; null for the platform's own.
+// The clock new timers run on; null for the backend's own (vcl/backend.h), the platform's.
 TClock* InstalledClock();
 void InstallClock(TClock* clock);

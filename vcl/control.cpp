@@ -1,10 +1,8 @@
 #include "vcl/control.h"
 
-#include <QWidget>
 #include <algorithm>
 
 #include "vcl/properties.h"
-#include "vcl/qt/convert.h"
 #include "vcl/wincontrol.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_([this] { FontPropertyChanged(); }) {}
@@ -13,18 +11,17 @@ TControl::~TControl()
 {
     if (parent_)
         parent_->RemoveControl(this);
-    delete handle_;
 }
 
-void TControl::SetHandle(QWidget* widget)
+void TControl::SetPeer(std::unique_ptr<TControlPeer> peer)
 {
-    handle_ = widget;
-    ApplyFont(*handle_, font_);
+    peer_ = std::move(peer);
+    peer_->SetFont(font_);
 }
 
 void TControl::NameChanged()
 {
-    handle_->setObjectName(ToQString(Name()));
+    peer_->SetName(Name());
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -34,10 +31,9 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_)
         parent_->RemoveControl(this);
     parent_ = parent;
-    handle_->setParent(parent ? parent->Handle() : nullptr);
+    peer_->SetParent(parent ? &parent->Peer() : nullptr); // shows with the parent, which may still be hidden
     if (parent) {
         parent->InsertControl(this);
-        handle_->show(); // shows with the parent, which may still be hidden
         ParentFontChanged();
     }
 }
@@ -59,7 +55,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::BoundsChanged()
 {
-    handle_->setGeometry(left_, top_, width_, height_);
+    peer_->SetBounds(left_, top_, width_, height_);
 }
 
 void TControl::SetHint(const std::string& hint)
@@ -105,13 +101,7 @@ std::string TControl::AccessibleDescription() const
 
 void TControl::UpdateAccessibleText()
 {
-    // Setting them tells a screen reader, so only what changed is set.
-    const QString name = ToQString(AccessibleName());
-    if (name != handle_->accessibleName())
-        handle_->setAccessibleName(name);
-    const QString description = ToQString(AccessibleDescription());
-    if (description != handle_->accessibleDescription())
-        handle_->setAccessibleDescription(description);
+    peer_->SetAccessibleText(AccessibleName(), AccessibleDescription());
 }
 
 void TControl::Loaded()
@@ -122,10 +112,15 @@ void TControl::Loaded()
 
 void TControl::SetText(const std::string& text)
 {
-    if (text == GetText())
+    if (text == text_)
         return;
     StoreText(text);
     TextChanged();
+}
+
+void TControl::TextChanged()
+{
+    peer_->SetText(text_);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -133,7 +128,15 @@ void TControl::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    handle_->setEnabled(enabled);
+    peer_->SetEnabled(enabled);
+}
+
+bool TControl::EnabledInParents() const
+{
+    for (const TControl* control = this; control; control = control->parent_)
+        if (!control->enabled_)
+            return false;
+    return true;
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -163,7 +166,7 @@ void TControl::FontPropertyChanged()
 
 void TControl::FontChanged()
 {
-    ApplyFont(*handle_, font_);
+    peer_->SetFont(font_);
 }
 
 const TPropertyTable& TControl::Properties() const

@@ -1,17 +1,20 @@
 #pragma once
-// TControl: a visible component with a place, a size and a font, backed by a Qt widget.
+// TControl: a visible component with a place, a size, a font and a text, shown by a peer that
+// the backend makes (vcl/peers.h).
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "vcl/component.h"
 #include "vcl/graphics.h"
+#include "vcl/peers.h"
 
-class QWidget;
+class TCanvas;
 class TWinControl;
 struct TProperty;
 
 // The coordinates and sizes a control may have: the window systems' 16-bit range, so that no
-// sum of a coordinate and a size can overflow, here or inside Qt.
+// sum of a coordinate and a size can overflow, here or inside a platform.
 constexpr int MinCoordinate = -32768;
 constexpr int MaxCoordinate = 32767;
 constexpr int MaxExtent = 32767;
@@ -22,9 +25,9 @@ public:
     ~TControl() override;
     const char* ClassName() const override { return "TControl"; }
 
-    // The Qt widget behind the control, as a window handle would be: the layer's own code and its
-    // tests reach the widget through it; the program above the layer never does.
-    QWidget* Handle() const { return handle_; }
+    // The peer that shows the control, as a window handle would be: the backends and their tests
+    // reach the platform through it; the program above the layer never does.
+    TControlPeer& Peer() const { return *peer_; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
@@ -41,13 +44,15 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
 
     // The control's text: a caption for labels, boxes and buttons, the contents of an edit.
-    std::string Caption() const { return GetText(); }
+    const std::string& Caption() const { return text_; }
     void SetCaption(const std::string& caption) { SetText(caption); }
-    std::string Text() const { return GetText(); }
+    const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    // Enabled, and so is every control it stands on.
+    bool EnabledInParents() const;
 
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
@@ -78,38 +83,40 @@ public:
     void RemoveFocusLabel(TControl* label);
     // What assistive technology calls the control, and what more it says of it: the first
     // label that points here names it and the others describe it; with no such label the
-    // hint names it; with neither, the control's own caption does (Qt says that unasked).
+    // hint names it; with neither, the platform names it by its own caption.
     std::string AccessibleName() const;
     std::string AccessibleDescription() const;
     // The control whose labels speak for this one: itself, or the edit an up-down belongs to.
     virtual const TControl& LabelledAs() const { return *this; }
-    // Hands both to Qt; called whenever a label, a caption or the hint they come from changes.
+    // Hands both to the peer; called whenever a label, a caption or the hint they come from changes.
     void UpdateAccessibleText();
 
+    // From the peer: draws the control, for the kinds that paint themselves (lamps, bevels).
+    virtual void Paint(TCanvas&) const {}
+
 protected:
-    // Each control creates its widget in its constructor and hands it over here.
-    void SetHandle(QWidget* widget);
-    // The widget as the class that the control created.
-    template <class Widget>
-    Widget& HandleAs() const
+    // Each control makes its peer in its constructor and hands it over here.
+    void SetPeer(std::unique_ptr<TControlPeer> peer);
+    template <class Peer>
+    Peer& PeerAs() const
     {
-        return *static_cast<Widget*>(handle_);
+        return static_cast<Peer&>(*peer_);
     }
     void NameChanged() override;
-    // Where the text lives: here, or in the widget for controls the operator types into.
-    virtual std::string GetText() const { return text_; }
+    // Where the text is stored; an edit keeps only what fits.
     virtual void StoreText(const std::string& text) { text_ = text; }
-    virtual void TextChanged() {}
+    virtual void TextChanged();
     virtual void FontChanged();
     virtual void BoundsChanged();
+
+    std::string text_;
 
 private:
     void FontPropertyChanged();
 
-    QWidget* handle_ = nullptr;
+    std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    std::string text_;
     bool enabled_ = true;
     TFont font_;
     bool parentFont_ = true;

@@ -1,86 +1,58 @@
 #include "vcl/edit.h"
 
-#include <QFocusEvent>
-#include <QLineEdit>
-
-#include "vcl/editaccessible.h"
+#include "vcl/backend.h"
 #include "vcl/properties.h"
-#include "vcl/qt/accessible.h"
-#include "vcl/qt/convert.h"
-#include "vcl/updown.h"
 
 namespace {
 
-class EditWidget final : public QLineEdit {
-public:
-    // Qt's own limit of 32767 characters stays: Qt lays out the whole line on every key, and a
-    // paste of a hundred thousand digits would freeze the window for minutes.
-    explicit EditWidget(TEdit& edit) : edit_(edit) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        // Entering by Tab or from code selects; a click places the caret, and coming back to
-        // the window keeps the selection the operator left.
-        const Qt::FocusReason reason = event->reason();
-        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            edit_.FocusEntered();
+// The text cut to MaxLength UTF-16 code units, at a character's boundary: a character beyond the
+// basic plane takes two, as a surrogate pair.
+std::string Fitted(const std::string& text)
+{
+    int units = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: its character is counted
+        units += byte >= 0xF0 ? 2 : 1;
+        if (units > TEdit::MaxLength)
+            return text.substr(0, i);
     }
-
-public:
-    const TEdit& Edit() const { return edit_; }
-
-private:
-    TEdit& edit_;
-};
-
-// The up-down whose Associate the edit is, if any: it makes the edit a spin button.
-QWidget* SpinnerOf(const TEdit& edit)
-{
-    const TComponent* owner = edit.Owner();
-    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
-        if (auto* upDown = dynamic_cast<TUpDown*>(owner->Components(i)); upDown && upDown->Associate() == &edit)
-            return upDown->Handle();
-    return nullptr;
-}
-
-QAccessibleInterface* AccessibleEdit(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<EditWidget*>(object))
-        return new EditAccessible(widget, [&edit = widget->Edit()] { return SpinnerOf(edit); });
-    return nullptr;
+    return text;
 }
 
 } // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
-    InstallAccessibleFactory(AccessibleEdit);
-    SetHandle(new EditWidget(*this));
+    SetPeer(Backend().CreatePeer(*this));
     SetTabStop(true);
 }
 
 void TEdit::SelectAll()
 {
-    HandleAs<QLineEdit>().selectAll();
+    Peer().SelectAll();
 }
 
-void TEdit::FocusEntered()
+void TEdit::Entered(TFocusCause cause, int part)
 {
-    if (autoSelect_)
+    TWinControl::Entered(cause, part);
+    // Entering by Tab or from code selects; a click places the caret, and coming back to the
+    // window keeps the selection the operator left.
+    if (autoSelect_ && (cause == TFocusCause::Tab || cause == TFocusCause::Code))
         SelectAll();
-}
-
-// The text lives in the line edit alone, where the operator types it.
-std::string TEdit::GetText() const
-{
-    return ToStdString(HandleAs<QLineEdit>().text());
 }
 
 void TEdit::StoreText(const std::string& text)
 {
-    HandleAs<QLineEdit>().setText(ToQString(text));
+    text_ = Fitted(text);
+}
+
+void TEdit::TextEdited(const std::string& text)
+{
+    StoreText(text);
+    if (text_ != text)
+        Peer().SetText(text_); // the platform let more through than the edit holds
 }
 
 const TPropertyTable& TEdit::Properties() const

@@ -1,197 +1,9 @@
 #include "vcl/form.h"
 
-#include <QAccessibleWidget>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
+#include "vcl/backend.h"
 #include "vcl/properties.h"
-#include "vcl/qt/accessible.h"
-#include "vcl/qt/announcement.h"
-#include "vcl/qt/convert.h"
-#include "vcl/qt/placement.h"
-#include "vcl/qt/x11.h"
-
-namespace {
-
-class FormWidget final : public QWidget {
-public:
-    explicit FormWidget(TForm& form) : form_(form)
-    {
-        // Made once every member is set: making a child sends this widget events.
-        announcement_ = new AnnouncementWidget(this);
-        KeepLightFace();
-    }
-
-    AnnouncementWidget& Announcement() const { return *announcement_; }
-
-    // The window's size rules. A single border is fixed, but the window still maximises,
-    // which enlarges only the face: the designed size is the least, with no most, and the
-    // window manager is told that the border cannot be dragged. Where that cannot be said (on
-    // Wayland) or is not heard (a window manager that stops offering to maximise once resizing
-    // is refused), the window keeps its one size.
-    void ApplyClientSize()
-    {
-        const QSize size(form_.ClientWidth(), form_.ClientHeight());
-        // Qt asks the window manager for sizes in steps of a logical pixel, two device pixels
-        // at 1.75x; counted from the designed size, that size stays one of them.
-        setBaseSize(size);
-        if (form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            resize(size);
-        } else if (MaximisesWithFixedBorder()) {
-            setMinimumSize(size);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (!isMaximized())
-                resize(size);
-        } else {
-            setFixedSize(size);
-        }
-    }
-
-    // The design's colours, black headings and black lamps, stand on a light 3-D face. On a
-    // light desktop the window takes the desktop's palette; on a dark one it keeps the style's
-    // own light palette, so they stay readable.
-    void KeepLightFace()
-    {
-        const bool darkDesktop = QGuiApplication::palette().color(QPalette::Window).lightness() < 128; // of 255
-        setPalette(darkDesktop ? style()->standardPalette() : QPalette());
-    }
-
-    // Puts the window where it opens: at its designed place, Left and Top, if all of it fits the
-    // screen's available area, otherwise where it does. The frame's size is known only once the
-    // window manager has framed the window, so this is done again then.
-    void Place()
-    {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QPoint designed(form_.Left(), form_.Top());
-        const QScreen* screen = QGuiApplication::screenAt(designed);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            // Measured from the screen's corner, where its logical and device pixels meet.
-            const QPoint origin = screen->geometry().topLeft();
-            move(origin +
-                 PlaceInside(designed - origin, size(), frame, screen->availableGeometry().translated(-origin),
-                             screen->devicePixelRatio()));
-        }
-        framed_ = !frame.isNull();
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        // Moved once framed; activated at last, framed or not (some window managers add none).
-        const QEvent::Type type = event->type();
-        if (type == QEvent::ApplicationPaletteChange)
-            KeepLightFace();
-        if (type == QEvent::WindowActivate && !activatedBefore_) {
-            activatedBefore_ = true;
-            HearWindowManager(); // by now a window manager has said what it allows, or never will
-        }
-        if (placing_ && (type == QEvent::Move || type == QEvent::WindowActivate)) {
-            Place();
-            placing_ = !framed_ && type != QEvent::WindowActivate;
-        }
-        return QWidget::event(event);
-    }
-
-    void showEvent(QShowEvent* event) override
-    {
-        if (!shownBefore_) {
-            shownBefore_ = true;
-            placing_ = true;
-            Place();
-        }
-        FixBorder(); // before the window manager first sees the window
-        QWidget::showEvent(event);
-    }
-
-    // Nothing can refuse: closing the main window ends the application.
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        Closed();
-    }
-
-    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override
-    {
-        switch (ReadX11Event(type, message)) {
-        case TX11Event::Destroyed:
-            // Another program destroyed the window (xdotool windowclose, say): nothing is left
-            // to show or to close, so it ends as a close does. Qt itself takes no notice of it.
-            // Ending closes Qt's windows, so it waits until Qt has finished with the event.
-            QMetaObject::invokeMethod(
-                this, [this] { Closed(); }, Qt::QueuedConnection);
-            break;
-        case TX11Event::MotifHintsChanged: // Qt rewrites them whenever it sets the window's flags
-            FixBorder();
-            break;
-        case TX11Event::AllowedActionsChanged:
-            HearWindowManager();
-            break;
-        case TX11Event::Other:
-            break;
-        }
-        return QWidget::nativeEvent(type, message, result);
-    }
-
-private:
-    bool MaximisesWithFixedBorder() const
-    {
-        return form_.BorderStyle() == TFormBorderStyle::bsSingle && !oneSize_ &&
-            !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    }
-
-    void FixBorder()
-    {
-        if (MaximisesWithFixedBorder() && windowHandle())
-            OfferMaximiseWithoutResize(*windowHandle());
-    }
-
-    // Many X11 window managers offer maximising only along with resizing, and some ignore the
-    // request or say nothing: unless this one offers the one without the other, the window
-    // keeps one size.
-    void HearWindowManager()
-    {
-        if (!MaximisesWithFixedBorder() || !OnX11() || !windowHandle())
-            return;
-        const std::optional<TAllowedActions> actions = AllowedActions(*windowHandle());
-        if (actions && actions->maximise && !actions->resize)
-            return;
-        oneSize_ = true;
-        ApplyClientSize();
-    }
-
-    void Closed()
-    {
-        if (form_.WhenClosed)
-            form_.WhenClosed();
-    }
-
-    TForm& form_;
-    bool shownBefore_ = false;
-    bool placing_ = false;
-    bool framed_ = false;
-    bool activatedBefore_ = false;
-    bool oneSize_ = false; // the window manager cannot keep the border fixed on a maximisable window
-    AnnouncementWidget* announcement_ = nullptr;
-};
-
-// A top-level window is a frame to assistive technology, not a filler, and its name is its title.
-QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<FormWidget*>(object))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
 
 TForm* GetParentForm(const TControl& control)
 {
@@ -203,15 +15,14 @@ TForm* GetParentForm(const TControl& control)
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
 {
-    InstallAccessibleFactory(AccessibleForm);
-    SetHandle(new FormWidget(*this));
+    SetPeer(Backend().CreatePeer(*this));
     ApplyClientSize();
 }
 
 TForm::~TForm()
 {
     cycleReady_ = false;
-    DestroyComponents(); // the controls' widgets go before the window that holds them
+    DestroyComponents(); // the controls' peers go before the window that holds them
 }
 
 void TForm::SetClientWidth(int width)
@@ -240,18 +51,7 @@ void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
 
 void TForm::ApplyClientSize()
 {
-    HandleAs<FormWidget>().ApplyClientSize();
-}
-
-void TForm::BoundsChanged()
-{
-    // Left and Top place the window's outer corner on the screen; the inside has its own size.
-    Handle()->move(Left(), Top());
-}
-
-void TForm::TextChanged()
-{
-    Handle()->setWindowTitle(ToQString(Caption()));
+    Peer().SetClientSize(clientWidth_, clientHeight_, borderStyle_ == TFormBorderStyle::bsSingle);
 }
 
 void TForm::Show()
@@ -262,17 +62,25 @@ void TForm::Show()
         shown_ = true;
         FocusFirstControl();
     }
-    Handle()->show();
+    visible_ = true;
+    Peer().Show();
 }
 
 void TForm::Close()
 {
-    Handle()->close();
+    Peer().Close();
+}
+
+void TForm::Closed()
+{
+    visible_ = false;
+    if (WhenClosed)
+        WhenClosed();
 }
 
 void TForm::Announce(const std::string& text)
 {
-    HandleAs<FormWidget>().Announcement().Announce(ToQString(text));
+    Peer().Announce(text);
 }
 
 std::vector<TWinControl*> TForm::TabCycle() const
@@ -286,17 +94,53 @@ std::vector<TWinControl*> TForm::TabCycle() const
     return cycle;
 }
 
+void TForm::SelectNext(bool forward)
+{
+    struct TStop {
+        TWinControl* control;
+        int part;
+    };
+    std::vector<TStop> stops;
+    for (TWinControl* control : TabCycle())
+        if (const int part = control->TabPart(); part >= 0)
+            stops.push_back({control, part});
+    if (stops.empty())
+        return;
+    // From where the focus is; from before the first stop (after the last, backward) when it is
+    // on none of them.
+    const auto here = std::find_if(stops.begin(), stops.end(), [this](const TStop& stop) {
+        return stop.control == activeControl_ && stop.part == activeControl_->FocusedPart();
+    });
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t next = 0;
+    if (here != stops.end())
+        next = ((here - stops.begin()) + (forward ? 1 : count - 1)) % count;
+    else if (!forward)
+        next = count - 1;
+    const TStop& stop = stops[static_cast<std::size_t>(next)];
+    stop.control->Peer().SetFocus(stop.part);
+    stop.control->Entered(TFocusCause::Tab, stop.part);
+}
+
 void TForm::TabCycleChanged()
 {
     if (!cycleReady_)
         return;
-    QWidget* previous = nullptr;
+    std::vector<TWinControlPeer*> peers;
     for (TWinControl* control : TabCycle())
-        for (QWidget* widget : control->FocusWidgets()) {
-            if (previous)
-                QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
+        peers.push_back(&control->Peer());
+    Peer().SetTabOrder(peers);
+}
+
+void TForm::ControlEntered(TWinControl* control)
+{
+    activeControl_ = control;
+}
+
+void TForm::ControlRemoved(TControl* control)
+{
+    if (control == activeControl_)
+        activeControl_ = nullptr;
 }
 
 void TForm::Loaded()
@@ -308,9 +152,9 @@ void TForm::Loaded()
 
 void TForm::FocusFirstControl()
 {
-    // Set before the window shows; Qt hands it the focus when the window becomes active.
+    // Set before the window shows; the platform hands it the focus when the window becomes active.
     for (TWinControl* control : TabCycle())
-        if (control->TabTarget()) {
+        if (control->TabPart() >= 0) {
             control->SetFocus();
             return;
         }

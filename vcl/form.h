@@ -22,6 +22,8 @@ public:
     ~TForm() override;
     const char* ClassName() const override { return "TForm"; }
 
+    TFormPeer& Peer() const { return PeerAs<TFormPeer>(); }
+
     // The size of the window's inside; with a fixed border it cannot be changed by dragging.
     int ClientWidth() const { return clientWidth_; }
     void SetClientWidth(int width);
@@ -29,18 +31,28 @@ public:
     void SetClientHeight(int height);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle borderStyle);
-    // The screen density and text height the layout was made at. Kept; Qt scales by density.
+    // The screen density and text height the layout was made at. Kept; the platform scales by density.
     int PixelsPerInch() const { return pixelsPerInch_; }
     int TextHeight() const { return textHeight_; }
 
+    // Shows the window; the first time, the first control of the Tab cycle takes the focus.
     void Show();
+    // Closes the window; nothing can refuse.
     void Close();
+    // Shown and not closed since.
+    bool Visible() const { return visible_; }
     // Has a screen reader say the text now, wherever the focus is: for changes the operator did
     // not move to, such as a new motor command.
     void Announce(const std::string& text);
 
     // The windowed controls in Tab order: ascending TabOrder, ties in creation order.
     std::vector<TWinControl*> TabCycle() const;
+    // The control that last took the keyboard focus; null while none has.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // What Tab (or Shift+Tab, backward) does: the focus moves to the next stop of the cycle, round
+    // the end, passing over disabled controls, up-downs and radio groups with nothing selected.
+    // A platform whose own keyboard handling does this follows the same cycle (SetTabOrder).
+    void SelectNext(bool forward = true);
 
     // The fields and handlers the form's class offers to its description. None here.
     virtual const TPublished& Published() const;
@@ -61,9 +73,13 @@ public:
     void Loaded() override;
     void TabCycleChanged() override;
 
+    // From the peer: the window has closed.
+    void Closed();
+    // From a control of the form: it took the keyboard focus.
+    void ControlEntered(TWinControl* control);
+
 protected:
-    void BoundsChanged() override;
-    void TextChanged() override;
+    void ControlRemoved(TControl* control) override;
 
 private:
     void ApplyClientSize();
@@ -77,4 +93,6 @@ private:
     int textHeight_ = 13;
     bool cycleReady_ = false;
     bool shown_ = false;
+    bool visible_ = false;
+    TWinControl* activeControl_ = nullptr;
 };

@@ -55,6 +55,16 @@ private:
     std::function<void()> changed_;
 };
 
+// The outline a canvas draws: one pixel wide, solid.
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+private:
+    TColor color_ = clBlack;
+};
+
 // The fill of a shape: always solid here.
 class TBrush {
 public:

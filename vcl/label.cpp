@@ -1,20 +1,12 @@
 #include "vcl/label.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-#include <cmath>
-
+#include "vcl/backend.h"
 #include "vcl/properties.h"
-#include "vcl/qt/convert.h"
 #include "vcl/wincontrol.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText); // a caption is never markup
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetHandle(label);
+    SetPeer(Backend().CreatePeer(*this));
 }
 
 TLabel::~TLabel()
@@ -29,9 +21,7 @@ void TLabel::SetFocusControl(TWinControl* focusControl)
     if (focusControl_)
         focusControl_->RemoveFocusLabel(this);
     focusControl_ = focusControl;
-    // Qt relates a label to its buddy for assistive technology (labelled-by, label-for); the
-    // captions carry no accelerator, so the buddy takes no shortcut.
-    HandleAs<QLabel>().setBuddy(focusControl_ ? focusControl_->Handle() : nullptr);
+    Peer().SetFocusControl(focusControl_ ? &focusControl_->Peer() : nullptr);
     if (focusControl_)
         focusControl_->AddFocusLabel(this);
 }
@@ -53,7 +43,7 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::TextChanged()
 {
-    HandleAs<QLabel>().setText(ToQString(Caption()));
+    TControl::TextChanged();
     AdjustBounds();
     if (focusControl_)
         focusControl_->UpdateAccessibleText();
@@ -69,12 +59,8 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_)
         return;
-    // Ascent and descent each rounded up, as the classic text metrics are: 13 pixels for the
-    // 11-pixel font, the height the layout was made with.
-    const QLabel& label = HandleAs<QLabel>();
-    const QFontMetricsF metrics(label.font());
-    const int height = static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
-    SetBounds(Left(), Top(), QFontMetrics(label.font()).horizontalAdvance(label.text()), height);
+    const TSize size = Peer().TextExtent(Caption());
+    SetBounds(Left(), Top(), size.width, size.height);
 }
 
 const TPropertyTable& TLabel::Properties() const

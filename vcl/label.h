@@ -10,6 +10,8 @@ public:
     ~TLabel() override;
     const char* ClassName() const override { return "TLabel"; }
 
+    TLabelPeer& Peer() const { return PeerAs<TLabelPeer>(); }
+
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     TWinControl* FocusControl() const { return focusControl_; }

@@ -1,13 +1,11 @@
 #include "vcl/reader.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "vcl/control.h"
 #include "vcl/dfm.h"
 #include "vcl/form.h"
 #include "vcl/properties.h"
 #include "vcl/registry.h"
+#include "vcl/resources.h"
 
 namespace {
 
@@ -139,13 +137,9 @@ void ReadFormText(TForm& form, std::string_view text, const std::string& source)
 void ReadFormResource(TForm& form)
 {
     const std::string name = UpperCase(form.ClassName());
-    // The resource is a folder named after the class holding the one description file.
-    const QString folder = QStringLiteral(":/") + QString::fromStdString(name);
-    const QStringList files = QDir(folder).entryList(QDir::Files);
-    QFile file(folder + '/' + (files.isEmpty() ? QString() : files.first()));
-    if (files.size() != 1 || !file.open(QIODevice::ReadOnly))
+    // The resource is the one description file, compiled in under the class's name.
+    const std::vector<TResourceFile> files = FindResource(name);
+    if (files.size() != 1)
         throw EReadError(std::string(form.ClassName()) + ": no form description " + name + " is compiled in");
-    const QByteArray text = file.readAll();
-    ReadFormText(form, std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                 files.first().toStdString());
+    ReadFormText(form, files.front().bytes, std::string(files.front().file));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TShape: a rectangle or rounded rectangle with a one-pixel black outline and a solid fill in
-// Brush.Color. A colour change marks it for repainting; the paint comes after the handler.
+// Brush.Color. A colour change marks it for painting again; the paint comes after the handler.
 #include "vcl/control.h"
 
 enum class TShapeType { stRectangle, stRoundRect };
@@ -18,10 +18,9 @@ public:
     bool Lit() const { return brush_.Color() != clBlack; }
 
     const TPropertyTable& Properties() const override;
+    void Paint(TCanvas& canvas) const override;
 
 private:
-    void BrushChanged();
-
     TBrush brush_;
     TShapeType shape_ = TShapeType::stRectangle;
 };

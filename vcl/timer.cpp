@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "vcl/backend.h"
 #include "vcl/properties.h"
-#include "vcl/qt/platformclock.h"
 
 TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
 {
@@ -12,7 +12,9 @@ TTimerEvent& TTimerEvent::operator=(TNotifyEvent handler)
     return *this;
 }
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), clock_(InstalledClock() ? *InstalledClock() : PlatformClock())
+TTimer::TTimer(TComponent* AOwner)
+    : TComponent(AOwner),
+      clock_(InstalledClock() ? *InstalledClock() : Backend().Clock())
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TTimer: raises OnTimer every Interval milliseconds while Enabled and a handler is bound.
 // Enabling it, or binding OnTimer while it is enabled, starts a new full interval. It runs on the
-// clock installed when it was created (vcl/clock.h): by default the platform's, whose ticks come
+// clock installed when it was created (vcl/clock.h): by default the backend's (the platform's), whose ticks come
 // through the event loop, periods that lapse while the program is busy not made up.
 #include <cstdint>
 
@@ -48,6 +48,6 @@ private:
 
     bool enabled_ = true;
     std::uint32_t interval_ = 1000;
-    TClock& clock_; // the clock installed when the timer was created, else the platform's
+    TClock& clock_; // the clock installed when the timer was created, else the backend's
     int timerId_ = 0;
 };

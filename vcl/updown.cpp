@@ -1,113 +1,15 @@
 #include "vcl/updown.h"
 
-#include <QAccessibleWidget>
-#include <QKeyEvent>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
+#include "vcl/backend.h"
 #include "vcl/form.h"
 #include "vcl/properties.h"
-#include "vcl/qt/accessible.h"
-#include "vcl/qt/convert.h"
 #include "vcl/sysutils.h"
 
 namespace {
-
-class UpDownWidget final : public QWidget {
-public:
-    explicit UpDownWidget(TUpDown& upDown) : upDown_(upDown)
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        for (const auto& [arrow, direction, name] :
-             {std::tuple{Qt::UpArrow, +1, "Up"}, std::tuple{Qt::DownArrow, -1, "Down"}}) {
-            auto* button = new QToolButton(this);
-            button->setObjectName(name);
-            button->setAccessibleName(name);
-            button->setArrowType(arrow);
-            button->setFocusPolicy(Qt::NoFocus); // the focus stays in the edit
-            button->setAutoRepeat(true);         // pressed again on every repeat while held
-            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            layout->addWidget(button);
-            const int step = direction;
-            QObject::connect(button, &QToolButton::pressed, [&upDown, step] { upDown.Step(step); });
-        }
-    }
-
-    TUpDown& UpDown() const { return upDown_; }
-
-private:
-    TUpDown& upDown_;
-};
-
-// A spin button to assistive technology, labelled as its edit is, with the position, its range
-// and its step. The edit it is attached to gives the same value, asked of this interface.
-class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit UpDownAccessible(UpDownWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::SpinBox),
-          upDown_(widget->UpDown())
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label)
-            for (const TControl* label : upDown_.LabelledAs().FocusLabels())
-                related.append({QAccessible::queryAccessibleInterface(label->Handle()), QAccessible::Label});
-        return related;
-    }
-
-    QVariant currentValue() const override { return upDown_.Position(); }
-    void setCurrentValue(const QVariant& value) override { upDown_.SetPosition(value.toInt()); }
-    QVariant minimumValue() const override { return upDown_.Min(); }
-    QVariant maximumValue() const override { return upDown_.Max(); }
-    QVariant minimumStepSize() const override { return upDown_.Increment(); }
-
-private:
-    TUpDown& upDown_;
-};
-
-QAccessibleInterface* AccessibleUpDown(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<UpDownWidget*>(object))
-        return new UpDownAccessible(widget);
-    return nullptr;
-}
-
-// Steps the up-down on Up and Down in its edit box.
-class ArrowKeyFilter final : public QObject {
-public:
-    ArrowKeyFilter(TUpDown& upDown, QObject* parent) : QObject(parent), upDown_(upDown) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !upDown_.ArrowKeys())
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down)
-            return false;
-        upDown_.Step(key == Qt::Key_Up ? +1 : -1);
-        return true;
-    }
-
-private:
-    TUpDown& upDown_;
-};
 
 // A whole number with an optional sign, blanks around it and, when allowed, thousands
 // separators; saturated far beyond any 16-bit range. Empty when the text is no number.
@@ -155,20 +57,16 @@ std::string FormatPosition(int position, bool thousands)
 
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 {
-    InstallAccessibleFactory(AccessibleUpDown);
-    SetHandle(new UpDownWidget(*this));
-    keyFilter_ = new ArrowKeyFilter(*this, Handle());
+    SetPeer(Backend().CreatePeer(*this));
 }
 
 void TUpDown::SetAssociate(TWinControl* associate)
 {
     if (associate == associate_)
         return;
-    if (associate_)
-        associate_->Handle()->removeEventFilter(keyFilter_);
     associate_ = associate;
+    Peer().SetAssociate(associate_ ? &associate_->Peer() : nullptr);
     if (associate_) {
-        associate_->Handle()->installEventFilter(keyFilter_);
         AttachToAssociate();
         ShowPosition();
     }
@@ -221,16 +119,19 @@ void TUpDown::Step(int direction)
     CallEvent(OnClick, this, direction > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
 }
 
+bool TUpDown::ArrowKey(int direction)
+{
+    if (!arrowKeys_)
+        return false;
+    Step(direction);
+    return true;
+}
+
 void TUpDown::ShowPosition()
 {
-    QAccessibleValueChangeEvent event(Handle(), position_);
-    QAccessible::updateAccessibility(&event);
-    if (!associate_)
-        return;
-    associate_->SetText(FormatPosition(position_, thousands_));
-    // The edit is the spin button that has the focus: its value is what a screen reader speaks.
-    QAccessibleValueChangeEvent edit(associate_->Handle(), position_);
-    QAccessible::updateAccessibility(&edit);
+    if (associate_)
+        associate_->SetText(FormatPosition(position_, thousands_));
+    Peer().SetPosition(position_, min_, max_);
 }
 
 const TControl& TUpDown::LabelledAs() const
@@ -246,11 +147,22 @@ void TUpDown::AttachToAssociate()
         SetBounds(associate_->Left() + associate_->Width(), associate_->Top(), Width(), associate_->Height());
 }
 
+TUpDown* AttachedUpDown(const TWinControl& control)
+{
+    const TComponent* owner = control.Owner();
+    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+        if (auto* upDown = dynamic_cast<TUpDown*>(owner->Components(i)); upDown && upDown->Associate() == &control)
+            return upDown;
+    return nullptr;
+}
+
 void TUpDown::ComponentRemoved(TComponent* component)
 {
     TWinControl::ComponentRemoved(component);
-    if (component == associate_)
+    if (component == associate_) {
         associate_ = nullptr;
+        Peer().SetAssociate(nullptr); // its peer is gone already
+    }
 }
 
 const TPropertyTable& TUpDown::Properties() const

@@ -8,12 +8,12 @@
 #include "vcl/events.h"
 #include "vcl/wincontrol.h"
 
-class QObject;
-
 class TUpDown : public TWinControl {
 public:
     explicit TUpDown(TComponent* AOwner);
     const char* ClassName() const override { return "TUpDown"; }
+
+    TUpDownPeer& Peer() const { return PeerAs<TUpDownPeer>(); }
 
     TWinControl* Associate() const { return associate_; }
     void SetAssociate(TWinControl* associate);
@@ -34,8 +34,12 @@ public:
     bool Thousands() const { return thousands_; }
     void SetThousands(bool thousands) { thousands_ = thousands; }
 
-    // One step up (+1) or down (-1), announced first.
+    // One step up (+1) or down (-1), announced first. From the peer too: an arrow clicked, or
+    // held and repeating.
     void Step(int direction);
+    // From the peer: Up (+1) or Down (-1) pressed in the associated edit. Steps while ArrowKeys
+    // is on; false when the key is left to the edit.
+    bool ArrowKey(int direction);
 
     TUDChangingEvent OnChanging;
     // Raised after each step that was allowed, with its arrow, also where an end of the range kept
@@ -44,7 +48,8 @@ public:
     TUDClickEvent OnClick;
 
     const TPropertyTable& Properties() const override;
-    std::vector<QWidget*> FocusWidgets() const override { return {}; }
+    // The arrows never take the focus: it stays in the edit.
+    int FocusParts() const override { return 0; }
     // Named as its edit is: the label that introduces the edit introduces the pair.
     const TControl& LabelledAs() const override;
 
@@ -57,7 +62,6 @@ private:
     void ShowPosition();
 
     TWinControl* associate_ = nullptr;
-    QObject* keyFilter_ = nullptr; // steps on Up and Down in the associated edit; owned by the widget
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     mutable std::int16_t position_ = 0; // the last valid position read or set
@@ -66,3 +70,6 @@ private:
     bool arrowKeys_ = true;
     bool thousands_ = true;
 };
+
+// The up-down attached to the control, if any (an edit with one is a spin button).
+TUpDown* AttachedUpDown(const TWinControl& control);

@@ -1,8 +1,8 @@
 #include "vcl/wincontrol.h"
 
-#include <QWidget>
 #include <algorithm>
 
+#include "vcl/form.h"
 #include "vcl/properties.h"
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -32,36 +32,35 @@ void TWinControl::SetTabStop(bool tabStop)
         Parent()->TabCycleChanged();
 }
 
-std::vector<QWidget*> TWinControl::FocusWidgets() const
+int TWinControl::TabPart() const
 {
-    return {Handle()};
-}
-
-QWidget* TWinControl::TabTarget() const
-{
-    for (QWidget* widget : FocusWidgets())
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
-            return widget;
-    return nullptr;
+    if (!EnabledInParents())
+        return -1;
+    for (int part = 0; part < FocusParts(); ++part)
+        if (TabStopAt(part))
+            return part;
+    return -1;
 }
 
 void TWinControl::SetFocus()
 {
-    // Where Tab would stop (a radio group's selected item), else the first widget a click could focus.
-    QWidget* target = TabTarget();
-    for (QWidget* widget : FocusWidgets())
-        if (!target && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
-            target = widget;
-    if (!target)
+    if (!EnabledInParents() || FocusParts() == 0)
         return;
-    target->setFocus(Qt::OtherFocusReason);
-    FocusEntered(); // also when the widget had the focus already
+    const int part = std::max(TabPart(), 0);
+    Peer().SetFocus(part);
+    Entered(TFocusCause::Code, part); // also when the control had the focus already
+}
+
+void TWinControl::Entered(TFocusCause, int part)
+{
+    focusedPart_ = part;
+    if (TForm* form = GetParentForm(*this))
+        form->ControlEntered(this);
 }
 
 void TWinControl::ApplyTabStop()
 {
-    for (QWidget* widget : FocusWidgets())
-        widget->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    Peer().SetTabStop(tabStop_);
 }
 
 void TWinControl::FontChanged()
@@ -84,6 +83,7 @@ void TWinControl::InsertControl(TControl* control)
 void TWinControl::RemoveControl(TControl* control)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    ControlRemoved(control);
     TabCycleChanged();
 }
 

@@ -5,6 +5,10 @@
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
 
+// The program's resources, linked with its window: the description TFORM1 and the icon MAINICON.
+#include "resources/MAINICON.h"
+#include "resources/TFORM1.h"
+
 TForm1* Form1 = nullptr;
 std::int32_t TimerTicks = 0;
 

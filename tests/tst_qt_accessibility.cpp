@@ -45,7 +45,7 @@ void Settle()
 
 QString Lamp(TShape* lamp)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(lamp->Handle());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&QtWidget(*lamp));
     QAccessibleTextInterface* shown = accessible->textInterface();
     return QStringLiteral("%1 %2 [%3]")
         .arg(accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
@@ -54,7 +54,7 @@ QString Lamp(TShape* lamp)
 
 QAccessibleInterface* Accessible(TControl* control)
 {
-    return QAccessible::queryAccessibleInterface(control->Handle());
+    return QAccessible::queryAccessibleInterface(&QtWidget(*control));
 }
 
 TControl* Control(const QString& name)
@@ -161,7 +161,7 @@ private slots:
         QAccessibleInterface* label = Accessible(Form1->Label4);
         const auto labelled = label->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);
-        QCOMPARE(labelled.first().first->object(), Form1->G_BattVolt_Data_Edit->Handle());
+        QCOMPARE(labelled.first().first->object(), &QtWidget(*Form1->G_BattVolt_Data_Edit));
     }
 
     void theReadoutDescribesTheIrBar()
@@ -214,7 +214,7 @@ private slots:
     void theFocusedButtonsNewCaptionIsAnnounced()
     {
         Form1->Button1->SetFocus();
-        QTest::keyClick(Form1->Button1->Handle(), Qt::Key_Space);
+        QTest::keyClick(&QtWidget(*Form1->Button1), Qt::Key_Space);
         Settle();
         QCOMPARE(announcements, QStringList{"Go"});
         Form1->Button1->SetCaption("Stop"); // from code, the focus on the button still
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(value->minimumValue().toInt(), 0);
         QCOMPARE(value->maximumValue().toInt(), 120);
         QCOMPARE(value->minimumStepSize().toInt(), 1);
-        QTest::mouseClick(Form1->G_BattVolt_Data_UpDown->Handle()->findChild<QToolButton*>("Up"), Qt::LeftButton);
+        QTest::mouseClick(QtWidget(*Form1->G_BattVolt_Data_UpDown).findChild<QToolButton*>("Up"), Qt::LeftButton);
         QCOMPARE(value->currentValue().toInt(), 97);
         QCOMPARE(battery->valueInterface()->currentValue().toInt(), 97);
     }
@@ -269,12 +269,12 @@ private slots:
     {
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette()); // while the window is open, as a desktop switching
-        QWidget* window = Form1->Handle();
+        QWidget* window = &QtWidget(*Form1);
         const QColor face = window->palette().color(QPalette::Window);
         QApplication::setPalette(desktop);
         QVERIFY2(face.lightness() >= 128, qPrintable(face.name()));
         // Black headings and black lamp outlines against that face.
-        QVERIFY(Contrast(Form1->Label3->Handle()->palette().color(QPalette::WindowText), face) >= 3.0);
+        QVERIFY(Contrast(QtWidget(*Form1->Label3).palette().color(QPalette::WindowText), face) >= 3.0);
         QVERIFY(Contrast(Qt::black, face) >= 3.0);
     }
 
@@ -284,9 +284,9 @@ private slots:
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         Application->CreateForm(Form1);
-        const QColor face = Form1->Handle()->palette().color(QPalette::Window);
-        const QColor heading = Form1->Label3->Handle()->palette().color(QPalette::WindowText);
-        const QColor text = Form1->Label1->Handle()->palette().color(QPalette::WindowText);
+        const QColor face = QtWidget(*Form1).palette().color(QPalette::Window);
+        const QColor heading = QtWidget(*Form1->Label3).palette().color(QPalette::WindowText);
+        const QColor text = QtWidget(*Form1->Label1).palette().color(QPalette::WindowText);
         QApplication::setPalette(desktop);
         QVERIFY2(face.lightness() >= 128, qPrintable(face.name()));
         QVERIFY(Contrast(heading, face) >= 3.0);
@@ -295,4 +295,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+#include "tst_qt_accessibility.moc"

@@ -1,4 +1,4 @@
-#include "vcl/editaccessible.h"
+#include "vcl/qt/editaccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

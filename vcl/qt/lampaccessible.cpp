@@ -1,4 +1,4 @@
-#include "vcl/lampaccessible.h"
+#include "vcl/qt/lampaccessible.h"
 
 #include <algorithm>
 #include <utility>
