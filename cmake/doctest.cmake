@@ -10,6 +10,8 @@ find_file(DOCTEST_HEADER doctest/doctest.h PATHS /usr/include NO_CMAKE_FIND_ROOT
 configure_file(${DOCTEST_HEADER} ${CMAKE_BINARY_DIR}/doctest/include/doctest/doctest.h COPYONLY)
 add_library(doctest_main STATIC ${PROJECT_SOURCE_DIR}/tests/doctest_main.cpp)
 target_include_directories(doctest_main SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/doctest/include)
+# The tests run on the headless backend, which doctest_main.cpp installs.
+target_link_libraries(doctest_main PUBLIC vcl_application vcl_headless)
 
 function(tavrelo_doctest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
