@@ -341,36 +341,30 @@ void PostKey(HWND window, WPARAM key)
     PostMessageW(window, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
 }
 
-// The screen's density the next program starts with (the prefix's LogPixels), for one test.
+// The screen's density the programs started next take (the prefix's LogPixels, read as each
+// starts): the design's 96 dpi by default (no value), and another for one test.
+void SetDensity(std::optional<DWORD> dpi)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return;
+    if (dpi)
+        RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*dpi), sizeof *dpi);
+    else
+        RegDeleteValueW(key, L"LogPixels");
+    RegCloseKey(key);
+}
+
+// Every test but the one that changes it runs at 96 dpi, also after a run that was cut short.
+const bool designedDensity = (SetDensity(std::nullopt), true);
+
 class TDensity {
 public:
-    explicit TDensity(DWORD dpi)
-    {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                        &key_, nullptr);
-        DWORD size = sizeof previous_;
-        had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
-            ERROR_SUCCESS;
-        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    }
-
-    ~TDensity()
-    {
-        if (had_)
-            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_),
-                           sizeof previous_);
-        else
-            RegDeleteValueW(key_, L"LogPixels");
-        RegCloseKey(key_);
-    }
-
+    explicit TDensity(DWORD dpi) { SetDensity(dpi); }
+    ~TDensity() { SetDensity(std::nullopt); }
     TDensity(const TDensity&) = delete;
     TDensity& operator=(const TDensity&) = delete;
-
-private:
-    HKEY key_ = nullptr;
-    DWORD previous_ = 96;
-    bool had_ = false;
 };
 
 SIZE ClientSize(HWND window)
