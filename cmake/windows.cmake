@@ -114,7 +114,7 @@ tavrelo_windows_program(failing_window WINDOW SOURCES tests/windows/failing_wind
 embed_resource(TARGET failing_window NAME TFAILINGFORM FILES ${PROJECT_SOURCE_DIR}/tests/windows/failing.dfm)
 embed_resource(TARGET failing_window NAME TBROKENFORM FILES ${PROJECT_SOURCE_DIR}/tests/windows/broken.dfm)
 add_executable(window_test tests/windows/window_test.cpp)
-target_link_libraries(window_test PRIVATE doctest_main comctl32 uuid oleacc ole32 oleaut32)
+target_link_libraries(window_test PRIVATE doctest_main comctl32 gdi32 uuid oleacc ole32 oleaut32)
 set_target_properties(window_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(window_test tavrelo-test failing_window)
 add_test(NAME windows_window COMMAND window_test)

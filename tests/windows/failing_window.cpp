@@ -1,7 +1,9 @@
 // A small window on the Win32 backend whose handlers fail, driven by window_test.cpp: its
 // button's handler throws, and with the argument "timer" its timer's handler throws on the first
 // tick and counts the ticks after it; with "startup" its description is wrong, so start-up fails.
-// The entry point is the test bench's own (window/main.cpp), but for the form it creates.
+// With "pump" it handles its events as a program that runs its own loop does (the scenario
+// runner's shown window): in slices of HandleMessagesFor, until it hears the window close.
+// The entry point is otherwise the test bench's own (window/main.cpp).
 #include <string>
 
 #include "vcl/application.h"
@@ -81,7 +83,15 @@ int main(int argc, char** argv)
             Application->CreateForm(Failing);
             Failing->Ticker->SetEnabled(mode == "timer");
         }
-        Application->Run();
+        if (mode == "pump") {
+            bool closed = false;
+            Failing->WhenClosed = [&closed] { closed = true; };
+            Failing->Show();
+            while (!closed)
+                Application->HandleMessagesFor(100);
+        } else {
+            Application->Run();
+        }
     } catch (...) {
         Application->HandleException(Application, CaughtException());
         status = 1;

@@ -184,6 +184,43 @@ HWND Child(HWND parent, const wchar_t* className, const wchar_t* text)
     return child;
 }
 
+// The pixels of a square of the screen, or of an icon drawn on this background.
+std::vector<COLORREF> Pixels(int left, int top, int size, HICON icon = nullptr, COLORREF background = 0)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    if (icon) {
+        const RECT square{0, 0, size, size};
+        const HBRUSH brush = CreateSolidBrush(background);
+        FillRect(dc, &square, brush);
+        DeleteObject(brush);
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    } else {
+        BitBlt(dc, 0, 0, size, size, screen, left, top, SRCCOPY);
+    }
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Whether the window shows this icon (another process's icons cannot be read, so it is looked at).
+bool ShowsIcon(HWND window, HICON icon)
+{
+    RECT place;
+    GetWindowRect(window, &place);
+    const int size = GetSystemMetrics(SM_CXICON);
+    const std::vector<COLORREF> shown = Pixels(place.left, place.top, size);
+    return shown == Pixels(0, 0, size, icon, shown.front()); // the corner is the background
+}
+
 // A program started for one test, and ended with it.
 class TRunning {
 public:
@@ -687,6 +724,10 @@ TEST_CASE("An error in a handler is shown in the error box, and the program goes
     CHECK(Text(box) == L"failing_window.exe"); // the program's file name as its caption
     CHECK(Text(FindWindowExW(box, nullptr, L"Static", L"The button's handler failed")) ==
           L"The button's handler failed");
+    bool errorIcon = false;
+    for (HWND child : Descendants(box))
+        errorIcon = errorIcon || ShowsIcon(child, LoadIconW(nullptr, MAKEINTRESOURCEW(32513))); // IDI_ERROR
+    CHECK(errorIcon);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     CHECK(WaitFor([&] { return !IsWindow(box); }));
 
@@ -694,6 +735,20 @@ TEST_CASE("An error in a handler is shown in the error box, and the program goes
     SendMessageW(still, BM_CLICK, 0, 0);
     CHECK(Checked(still));
     PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(program.Ended() == 0u);
+}
+
+TEST_CASE("A program that runs its own loop in slices of HandleMessagesFor handles the window's events")
+{
+    TRunning program(L"failing_window.exe", L"pump");
+    const HWND window = program.Window();
+    REQUIRE(window != nullptr);
+    const HWND still = Child(window, L"Button", L"Still here");
+    SendMessageW(still, BM_CLICK, 0, 0);
+    CHECK(Checked(still));
+    PostKey(still, VK_SPACE);
+    CHECK(WaitFor([&] { return !Checked(still); }));
+    PostMessageW(window, WM_CLOSE, 0, 0); // heard through the form's WhenClosed
     CHECK(program.Ended() == 0u);
 }
 
