@@ -761,9 +761,11 @@ TEST_CASE("An error in a timer's handler is shown, and the timer goes on ticking
     REQUIRE(box != nullptr);
     const HWND ticks = Child(window, L"Static", nullptr);
     // The ticks go on behind the box, and after it.
-    CHECK(WaitFor([&] { return Text(ticks) == L"3"; }));
+    CHECK(WaitFor([&] { return std::stoi(Text(ticks)) >= 3; }));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    CHECK(WaitFor([&] { return Text(ticks) == L"5"; }));
+    REQUIRE(WaitFor([&] { return !IsWindow(box); }));
+    const int dismissedAt = std::stoi(Text(ticks));
+    CHECK(WaitFor([&] { return std::stoi(Text(ticks)) > dismissedAt; }));
     PostMessageW(window, WM_CLOSE, 0, 0);
     CHECK(program.Ended() == 0u);
 }
