@@ -9,7 +9,7 @@
 #                    Windows), each defined by its platform's build with its toolkit a private
 #                    dependency: nothing above it can include the toolkit by accident
 #   vcl_headless     the headless backend (vcl/headless/), for runs and tests without a screen
-#   vcl_application  the application object, which installs the native backend chosen here
+#   vcl_application  the application object, which installs the native backend its platform chose
 add_library(vcl STATIC
     vcl/backend.cpp
     vcl/bevel.cpp

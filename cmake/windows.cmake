@@ -13,8 +13,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-session ${C
 
 # The Win32 backend (vcl/win32/), the native backend on Windows: the system's controls, its
 # message loop, window timers, error box and accessibility (MSAA, in oleacc; uuid first, see
-# tavrelo_windows_program). The core, the headless backend and
-# the window are cmake/layer.cmake's, as on Linux.
+# tavrelo_windows_program). The core, the headless backend and the window are
+# cmake/layer.cmake's, as on Linux.
 add_library(vcl_win32 STATIC
     vcl/win32/accessible.cpp
     vcl/win32/announcement.cpp
@@ -65,10 +65,11 @@ function(tavrelo_windows_resources target program)
 endfunction()
 
 # tavrelo_windows_program(NAME WINDOW|CONSOLE SOURCES... [LIBRARIES...] [RESOURCES PROGRAM]): the
-# program NAME.exe in the build folder's top, with its resources (PROGRAM's, by default its own). A WINDOW program opens no console (the GUI
-# subsystem; mingw-w64's start-up calls the program's own main there too, so the entry point
-# stays free of Win32); it links the common controls and MSAA (uuid before oleacc: the other
-# order leaves the interface ids undefined and every accessibility call fails).
+# program NAME.exe in the build folder's top, with its resources (PROGRAM's, by default its
+# own). A WINDOW program opens no console (the GUI subsystem; mingw-w64's start-up calls the
+# program's own main there too, so the entry point stays free of Win32); it links the common
+# controls and MSAA (uuid before oleacc: the other order leaves the interface ids undefined and
+# every accessibility call fails).
 function(tavrelo_windows_program name kind)
     cmake_parse_arguments(ARG "" "RESOURCES" "SOURCES;LIBRARIES" ${ARGN})
     if(NOT ARG_RESOURCES)
