@@ -1,6 +1,5 @@
 // The Win32 backend's application: the program's window, the message loop with the dialog keys,
 // the idle moment, the error box and the program's file.
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,5 @@
 // The edit's peer: a one-line edit box whose every change of text (typing, a paste, WM_SETTEXT
 // from another program, assistive technology) goes to the control, which keeps the text.
-
 #include "vcl/edit.h"
 #include "vcl/win32/peer.h"
 

@@ -3,7 +3,6 @@
 // (UDN_DELTAPOS) goes to the control, which announces it to the program, may be refused, and
 // applies it itself: the control writes the edit's text and hands the position back here, so the
 // system's control never steps on its own. It never takes the focus; the edit keeps it.
-
 #include "vcl/updown.h"
 #include "vcl/sysutils.h"
 #include "vcl/win32/peer.h"
