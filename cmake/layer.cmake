@@ -1,14 +1,15 @@
-# What builds the same on every platform, with no toolkit: the component layer's core, its
-# headless backend and its application object, the resources, and the controller and the window.
-# Included by the top CMakeLists.txt for every platform, before the platform's part (Linux's there,
-# cmake/windows.cmake for Windows), which adds the native backend and names it vcl_native.
-#
-# The layer in floors, each a library that sees only the ones below it:
+# The layer's core, the headless backend, the application and the program's window: what every
+# platform builds from the same sources. Included by the top CMakeLists.txt for Linux and for
+# Windows; each platform then defines its native backend as the target vcl_native.
+
+# Our component layer, in floors, each a library that sees only the ones below it:
 #   vcl              the core: base, controls and form (their state and rules), reader, registry;
 #                    standard C++ only
+#   vcl_qt           the Qt backend (vcl/qt/, Linux) or vcl_win32 the Win32 backend (vcl/win32/,
+#                    Windows), each defined by its platform's build with its toolkit a private
+#                    dependency: nothing above it can include the toolkit by accident
 #   vcl_headless     the headless backend (vcl/headless/), for runs and tests without a screen
-#   vcl_native       the native backend, chosen when building (vcl_qt on Linux)
-#   vcl_application  the application object, which installs the native backend
+#   vcl_application  the application object, which installs the native backend its platform chose
 add_library(vcl STATIC
     vcl/backend.cpp
     vcl/bevel.cpp
@@ -56,7 +57,7 @@ add_library(vcl_headless STATIC
 )
 target_link_libraries(vcl_headless PUBLIC vcl)
 
-# The application object, over the native backend the platform's part names vcl_native.
+# The application installs the native backend, which each platform names vcl_native.
 add_library(vcl_application STATIC vcl/application.cpp)
 target_link_libraries(vcl_application PUBLIC vcl PRIVATE vcl_native)
 
@@ -109,4 +110,3 @@ add_library(tavrelo STATIC
 target_link_libraries(tavrelo PUBLIC vcl_application)
 embed_resource(TARGET tavrelo NAME TFORM1 FILES ${PROJECT_SOURCE_DIR}/window/mainform.dfm)
 embed_resource(TARGET tavrelo NAME MAINICON FILES ${icon_pngs} ALIASES ${icon_names})
-

@@ -11,12 +11,36 @@ add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMIN
 # (scripts/wine-session; inside `make windows-test` it only sets the environment).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR} wine)
 
-# The layer's core, its headless backend, the controller and the window, as on every platform
-# (cmake/layer.cmake). The native backend here will be Win32 (vcl/win32/); until it is built, the
-# headless backend stands in as the native one, so that the layer's tests run under wine.
-include(cmake/layer.cmake)
-add_library(vcl_native STATIC vcl/headless/native.cpp)
-target_link_libraries(vcl_native PUBLIC vcl_headless)
+# The Win32 backend (vcl/win32/), the native backend on Windows: the system's controls, its
+# message loop, window timers, error box and accessibility (MSAA, in oleacc; uuid first, see
+# tavrelo_windows_program). The core, the headless backend and the window are
+# cmake/layer.cmake's, as on Linux.
+add_library(vcl_win32 STATIC
+    vcl/win32/accessible.cpp
+    vcl/win32/announcement.cpp
+    vcl/win32/application.cpp
+    vcl/win32/backend.cpp
+    vcl/win32/bevel.cpp
+    vcl/win32/button.cpp
+    vcl/win32/canvas.cpp
+    vcl/win32/checkbox.cpp
+    vcl/win32/clock.cpp
+    vcl/win32/edit.cpp
+    vcl/win32/form.cpp
+    vcl/win32/label.cpp
+    vcl/win32/peer.cpp
+    vcl/win32/placement.cpp
+    vcl/win32/programwindow.cpp
+    vcl/win32/radiogroup.cpp
+    vcl/win32/scrollbar.cpp
+    vcl/win32/shape.cpp
+    vcl/win32/style.cpp
+    vcl/win32/text.cpp
+    vcl/win32/updown.cpp
+    vcl/win32/window.cpp
+)
+target_link_libraries(vcl_win32 PUBLIC vcl PRIVATE comctl32 uuid oleacc ole32 oleaut32)
+add_library(vcl_native ALIAS vcl_win32)
 
 # The programs' resources: the icon MAINICON, the version information and the manifest
 # (data/windows/NAME.rc). The version and the manifest are written from the project's version.
@@ -40,24 +64,30 @@ function(tavrelo_windows_resources target program)
         ${WINDOWS_RESOURCES}/${program}.manifest)
 endfunction()
 
-# tavrelo_windows_program(NAME WINDOW|CONSOLE SOURCES... [LIBRARIES...]): the program NAME.exe
-# in the build folder's top, with its resources. A WINDOW program starts at wWinMain and opens
-# no console; it links the common controls and MSAA (uuid before oleacc: the other order leaves
-# the interface ids undefined and every accessibility call fails).
+# tavrelo_windows_program(NAME WINDOW|CONSOLE SOURCES... [LIBRARIES...] [RESOURCES PROGRAM]): the
+# program NAME.exe in the build folder's top, with its resources (PROGRAM's, by default its
+# own). A WINDOW program opens no console (the GUI subsystem; mingw-w64's start-up calls the
+# program's own main there too, so the entry point stays free of Win32); it links the common
+# controls and MSAA (uuid before oleacc: the other order leaves the interface ids undefined and
+# every accessibility call fails).
 function(tavrelo_windows_program name kind)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "RESOURCES" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT ARG_RESOURCES)
+        set(ARG_RESOURCES ${name})
+    endif()
     add_executable(${name} ${ARG_SOURCES})
-    tavrelo_windows_resources(${name} ${name})
+    tavrelo_windows_resources(${name} ${ARG_RESOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     if(kind STREQUAL WINDOW)
-        target_link_options(${name} PRIVATE -municode -mwindows)
+        target_link_options(${name} PRIVATE -mwindows)
         target_link_libraries(${name} PRIVATE comctl32 uuid oleacc)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-# The programs, once the Win32 backend and the Qt-free runner are there:
-# tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES tavrelo)
+# The programs; tavrelo-run.exe once the runner is free of Qt:
+tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES tavrelo)
+target_compile_definitions(tavrelo-test PRIVATE TAVRELO_APP_ID="${APP_ID}")
 # tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/main.cpp LIBRARIES tavrelo_runner)
 
 enable_testing()
@@ -76,6 +106,20 @@ foreach(program tavrelo-test tavrelo-run)
     add_test(NAME ${test} COMMAND ${test})
     set_tests_properties(${test} PROPERTIES TIMEOUT 120)
 endforeach()
+
+# The test bench driven from a second process, as a test tool or assistive technology drives it:
+# Win32 messages and MSAA, against tavrelo-test.exe and failing_window.exe (a window whose
+# handlers fail, with the test bench's manifest), all in the build folder's top.
+tavrelo_windows_program(failing_window WINDOW SOURCES tests/windows/failing_window.cpp
+                        LIBRARIES vcl_application RESOURCES tavrelo-test)
+embed_resource(TARGET failing_window NAME TFAILINGFORM FILES ${PROJECT_SOURCE_DIR}/tests/windows/failing.dfm)
+embed_resource(TARGET failing_window NAME TBROKENFORM FILES ${PROJECT_SOURCE_DIR}/tests/windows/broken.dfm)
+add_executable(window_test tests/windows/window_test.cpp)
+target_link_libraries(window_test PRIVATE doctest_main comctl32 gdi32 uuid oleacc ole32 oleaut32)
+set_target_properties(window_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(window_test tavrelo-test failing_window)
+add_test(NAME windows_window COMMAND window_test)
+set_tests_properties(windows_window PROPERTIES TIMEOUT 300)
 
 # `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
 # tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed

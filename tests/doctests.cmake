@@ -1,5 +1,10 @@
-# The doctest programs that run on every platform (cmake/doctest.cmake), one line each; included
-# by tests/CMakeLists.txt for Linux and by cmake/windows.cmake for Windows.
+# The doctest programs that run on every platform (cmake/doctest.cmake): what every backend must
+# do, on the headless backend; included by tests/CMakeLists.txt for Linux and by
+# cmake/windows.cmake for Windows, where they run under wine.
+
+# The test form and its handlers, for these and for the Qt backend's own tests.
+add_library(test_form STATIC ${PROJECT_SOURCE_DIR}/tests/testform.cpp)
+target_link_libraries(test_form PUBLIC vcl_application)
 
 # The description parser and number text where the platforms differ: line endings, the width of
 # long, wide characters.

@@ -1,0 +1,7 @@
+object Broken: TBrokenForm
+  Caption = 'Broken'
+  object Fail: TButton
+    Caption = 'Fail'
+    Posiiton = 1
+  end
+end
