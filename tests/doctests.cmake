@@ -11,11 +11,9 @@ target_link_libraries(test_form PUBLIC vcl_application)
 tavrelo_doctest(portable_text LIBRARIES vcl)
 
 # The layer's tests: the core, the window and the controller on the headless backend
-# (headless_main.cpp starts it before doctest runs), with the test form of testform.*.
+# (headless_main.cpp starts it before doctest runs), with the test form above.
 add_library(headless_main STATIC ${PROJECT_SOURCE_DIR}/tests/headless_main.cpp)
 target_link_libraries(headless_main PUBLIC doctest_header vcl_application vcl_headless)
-add_library(test_form STATIC ${PROJECT_SOURCE_DIR}/tests/testform.cpp)
-target_link_libraries(test_form PUBLIC vcl_application)
 
 # The description parser: the tree it builds and the message for each malformed text, in any locale.
 tavrelo_doctest(tst_dfm MAIN headless_main LIBRARIES test_form)
