@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "runner/explore.h"
+#include "runner/explore/explore.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 #include "window/mainform.h"

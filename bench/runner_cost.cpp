@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "runner/outputs.h"
-#include "runner/run.h"
+#include "runner/cli/outputs.h"
+#include "runner/run/run.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 #include "window/mainform.h"

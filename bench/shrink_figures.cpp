@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "runner/explore.h"
+#include "runner/explore/explore.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 

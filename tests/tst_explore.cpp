@@ -7,10 +7,10 @@
 #include <QTest>
 #include <set>
 
-#include "runner/explore.h"
-#include "runner/run.h"
-#include "runner/shrink.h"
-#include "runner/walk.h"
+#include "runner/explore/explore.h"
+#include "runner/run/run.h"
+#include "runner/explore/shrink.h"
+#include "runner/explore/walk.h"
 #include "vcl/application.h"
 
 namespace {

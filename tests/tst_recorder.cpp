@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "runner/recorder.h"
-#include "runner/recordfile.h"
-#include "runner/run.h"
+#include "runner/record/scenariowriter.h"
+#include "runner/record/recordfile.h"
+#include "runner/run/run.h"
 #include "vcl/application.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "runner/observers.h"
-#include "runner/recording.h"
-#include "runner/trace.h"
+#include "runner/run/observers.h"
+#include "runner/record/livesession.h"
+#include "runner/observe/trace.h"
 #include "support.h"
 #include "vcl/virtualclock.h"
 #include "window/mainform.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <limits>
 
-#include "runner/coverage.h"
-#include "runner/run.h"
-#include "runner/timetext.h"
+#include "runner/observe/coverage.h"
+#include "runner/run/run.h"
+#include "runner/base/timetext.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 

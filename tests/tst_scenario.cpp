@@ -5,8 +5,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "runner/scenario.h"
-#include "runner/textfile.h"
+#include "runner/scenario/scenario.h"
+#include "runner/base/textfile.h"
 
 namespace {
 

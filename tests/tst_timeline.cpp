@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "runner/outputs.h"
-#include "runner/run.h"
-#include "runner/scenario.h"
-#include "runner/timeline.h"
+#include "runner/cli/outputs.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+#include "runner/timeline/timeline.h"
 #include "vcl/application.h"
 
 namespace {

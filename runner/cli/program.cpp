@@ -1,0 +1,286 @@
+#include "runner/cli/program.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <optional>
+#include <random>
+#include <unistd.h>
+
+#include "runner/base/folders.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/cli/recordcommand.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+#include "runner/scenario/sensorlog.h"
+#include "runner/cli/suite.h"
+#include "runner/base/text.h"
+#include "runner/base/textfile.h"
+#include "runner/base/timetext.h"
+#include "vcl/application.h"
+#include "vcl/headless/backend.h"
+
+namespace {
+
+// Exit statuses, one meaning each.
+constexpr int allPassed = 0;
+constexpr int aCheckFailed = 1; // a step failed, a rule broke, or the shown window was closed
+constexpr int cannotRun = 2;    // bad usage, a file that does not load, an output that cannot be written
+constexpr int bySignal = 128;   // plus the signal's number: interrupted
+
+namespace fs = std::filesystem;
+
+// The signal that interrupted the run; 0 while none has.
+volatile std::sig_atomic_t caughtSignal = 0;
+
+extern "C" void Caught(int signal)
+{
+    caughtSignal = signal;
+}
+
+// Ctrl+C, a terminal closed or a polite kill stop the run where it stands, and its outputs are
+// written for what ran; a second one ends the program at once. A file grown past the size the
+// system allows fails its write instead of ending the program.
+void CatchSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = Caught;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool Interrupted()
+{
+    return caughtSignal != 0;
+}
+
+// Makes the folder of a file the run writes at its end and checks it can be written there.
+std::string PrepareFile(const std::string& file, TMadeFolders& made)
+{
+    std::error_code error;
+    if (fs::is_directory(file, error))
+        return "cannot write " + PathText(file) + ": it is a folder";
+    const fs::path parent = fs::path(file).parent_path();
+    if (!parent.empty())
+        if (std::string problem = made.Make(parent.string()); !problem.empty())
+            return problem;
+    return WritableProblem(file);
+}
+
+// Makes the folders the outputs go to and checks each can be written, before anything runs.
+std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
+{
+    std::error_code error;
+    if (!options.out.empty()) {
+        if (fs::exists(options.out, error) && !fs::is_directory(options.out, error))
+            return "--out names a folder, and " + PathText(options.out) + " is a file";
+        if (std::string problem = made.Make(options.out); !problem.empty())
+            return problem;
+        if (std::string problem = WritableProblem((fs::path(options.out) / "tavrelo-run").string()); !problem.empty())
+            return "cannot write in " + PathText(options.out) + problem.substr(problem.rfind(':'));
+    }
+    for (const std::string& file : {options.junit, options.report})
+        if (!file.empty())
+            if (std::string problem = PrepareFile(file, made); !problem.empty())
+                return problem;
+    return {};
+}
+
+bool DisplayGiven()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return true;
+    return false;
+}
+
+// The files' texts are kept when a page is to show them. A file named twice (x.scn, ./x.scn) is
+// loaded and run once. What a replayed log's columns that are no inputs come to is said once.
+std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTexts)
+{
+    TLogCache logs;
+    std::vector<TLoaded> loaded;
+    std::vector<std::string> given; // real paths
+    std::vector<std::string> told;  // the logs whose columns were told of
+    for (const std::string& file : files) {
+        const std::string real = RealPath(file);
+        if (std::find(given.begin(), given.end(), real) != given.end())
+            continue;
+        given.push_back(real);
+        TLoaded& entry = loaded.emplace_back();
+        entry.file = file;
+        try {
+            entry.scenario = LoadScenario(file, logs, &entry.read, keepTexts ? &entry.text : nullptr);
+        } catch (const ELoadError& e) {
+            entry.error = e.Message();
+        } catch (const std::bad_alloc&) {
+            entry.error = PathText(file) + ": not enough memory to load it";
+        }
+        for (const auto& [path, log] : logs)
+            if (log && std::find(told.begin(), told.end(), path) == told.end()) {
+                told.push_back(path);
+                if (const std::string note = IgnoredColumnsNote(*log); !note.empty())
+                    std::fprintf(stderr, "%s\n", note.c_str());
+            }
+    }
+    return loaded;
+}
+
+// The lines of a loaded file's rules: exploring names its outputs by them.
+std::vector<int> RuleLines(const TLoaded& entry)
+{
+    std::vector<int> lines;
+    if (entry.scenario)
+        for (const TStep& step : entry.scenario->steps)
+            if (step.kind == TStepKind::Rule)
+                lines.push_back(step.line);
+    return lines;
+}
+
+// No output may be written over a file the run reads, and no two outputs may be one file:
+// compared by real path before anything runs. The problem names both.
+std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& outputs)
+{
+    std::map<std::string, std::string> inputs; // real path: as named
+    for (const TLoaded& entry : loaded)
+        for (const std::string& read : entry.read)
+            inputs.emplace(read, read);
+    std::map<std::string, std::string> written; // real path: the output as named, and what writes it
+    auto claim = [&](const std::string& output, const std::string& by) -> std::string {
+        const std::string real = RealPath(output);
+        if (const auto input = inputs.find(real); input != inputs.end())
+            return by + " would write " + PathText(output) + " over " + PathText(input->second) +
+                ", which the run reads";
+        const auto [earlier, fresh] = written.emplace(real, by + " would write " + PathText(output));
+        if (!fresh && earlier->second != by + " would write " + PathText(output))
+            return earlier->second + ", and " + by + " would write it too";
+        return {};
+    };
+    for (const auto& [output, by] : outputs.RunFiles())
+        if (std::string problem = claim(output, by); !problem.empty())
+            return problem;
+    for (const TLoaded& entry : loaded)
+        for (const std::string& output : outputs.FilesFor(entry.file, RuleLines(entry)))
+            if (std::string problem = claim(output, PathText(entry.file)); !problem.empty())
+                return problem;
+    return {};
+}
+
+TSuite* running = nullptr; // the suite under way, for a display that goes away
+
+// Qt's own notes (a missing runtime folder and the like) would mix with the failures on standard
+// error. A display that goes away ends the program from inside Qt: the run is wound up first,
+// and ends as it does when the window is closed.
+void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.contains(QLatin1String("connection broke")) || !running)
+        return;
+    running->DisplayLost();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
+}
+
+TSuiteOptions SuiteOptions(const TOptions& options)
+{
+    TSuiteOptions suite;
+    suite.run.keepGoing = options.keepGoing;
+    suite.run.shown = options.show;
+    suite.run.speed = options.speed.value_or(1);
+    suite.run.hold = options.hold;
+    suite.run.interrupted = Interrupted;
+    suite.explore = options.explore;
+    suite.exploring.walks = options.walks.value_or(suite.exploring.walks);
+    suite.exploring.steps = options.steps.value_or(suite.exploring.steps);
+    suite.exploring.seed =
+        options.seed ? *options.seed : (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+    suite.coverage = options.coverage;
+    suite.minCoverage = options.minCoverage;
+    return suite;
+}
+
+int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
+{
+    if (options.show && !DisplayGiven()) {
+        std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+        return cannotRun;
+    }
+    // Scenario runs and exploring need no screen: the window runs on the headless backend.
+    if (!options.show)
+        InstallBackend(&HeadlessBackend());
+    Application->NoDisplayStatus = cannotRun;
+    Application->Initialize();
+    // Nothing is made on the way to a refusal, so a refused run leaves no empty folder behind.
+    TMadeFolders made;
+    const auto refuse = [&made](const std::string& problem) {
+        made.RemoveEmpty();
+        std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
+        return cannotRun;
+    };
+    if (const std::string problem = PrepareOutputs(options, made); !problem.empty())
+        return refuse(problem);
+    const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
+    const TSuiteOptions suiteOptions = SuiteOptions(options);
+    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
+                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
+    std::vector<std::string> files;
+    files.reserve(loaded.size());
+    for (const TLoaded& entry : loaded)
+        files.push_back(entry.file);
+    outputs.Place(files);
+    if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty())
+        return refuse(problem);
+    if (const std::string problem = outputs.MakeFolders(); !problem.empty())
+        return refuse(problem);
+    TSuite suite(suiteOptions, outputs);
+    running = &suite;
+    qInstallMessageHandler(WatchQtMessages);
+    suite.Run(loaded);
+    running = nullptr;
+    return caughtSignal ? bySignal + caughtSignal : suite.Status();
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    TOptions options;
+    try {
+        options = ParseOptions(arguments);
+    } catch (const EUsage& e) {
+        std::fprintf(stderr, "tavrelo-run: %s\nTry 'tavrelo-run --help'.\n", e.Message().c_str());
+        return cannotRun;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+    }
+    if (options.version) {
+        std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
+        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+    }
+    CatchSignals();
+    if (!options.record.empty())
+        return RecordSession(options, Interrupted);
+    try {
+        const int status = RunAll(options, arguments);
+        Application->Shutdown();
+        return status;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tavrelo-run: not enough memory\n");
+        return cannotRun;
+    }
+}

@@ -1,0 +1,194 @@
+#include "runner/cli/recordcommand.h"
+
+#include <QString>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
+
+#include "runner/base/folders.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/record/scenariowriter.h"
+#include "runner/record/recordfile.h"
+#include "runner/record/livesession.h"
+#include "runner/base/text.h"
+#include "runner/base/textfile.h"
+#include "vcl/application.h"
+#include "vcl/timer.h"
+#include "window/announcement.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int saved = 0;
+constexpr int cannotRecord = 2;
+
+void Say(const std::string& problem)
+{
+    std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
+}
+
+// "1 tick", "2 ticks".
+std::string Counted(int count, const std::string& what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// "2026-12-15 17:42:08", local time.
+std::string LocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::int64_t SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The --out folder made and writable before the window opens, and none of its files the
+// recording's own.
+std::string PrepareOut(const std::string& out, const TRecordFile& file, const TOutputs& outputs, TMadeFolders& made)
+{
+    if (out.empty())
+        return {};
+    for (const std::string& output : outputs.FilesFor(file.Path()))
+        for (const std::string& own : {file.Path(), file.PartPath()})
+            if (RealPath(output) == RealPath(own))
+                return "--out would write " + output + ", where the recording goes";
+    std::error_code error;
+    if (fs::exists(out, error) && !fs::is_directory(out, error))
+        return "--out names a folder, and " + out + " is a file";
+    if (std::string problem = made.Make(out); !problem.empty())
+        return problem;
+    if (::access(out.c_str(), W_OK) != 0)
+        return "cannot write in " + PathText(out) + ": " + std::strerror(errno);
+    return {};
+}
+
+// One recorded session, from the window's opening to the file saved.
+class TRecording {
+public:
+    TRecording(TRecordFile& file, TOutputs& outputs)
+        : file_(file),
+          outputs_(outputs),
+          when_(LocalTime()),
+          recorder_([this](std::string_view text) {
+              if (const std::string lost = file_.Append(text); !lost.empty())
+                  Say(lost);
+          }),
+          session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
+    {
+    }
+
+    void Open() { session_.Open(when_); }
+
+    // Ends the session where it stands, saves the file and writes the outputs; the status.
+    int Finish()
+    {
+        session_.End();
+        int status = saved;
+        if (file_.Save()) {
+            std::printf("Recorded %s and %s in %s\n", Counted(recorder_.Actions(), "action").c_str(),
+                        Counted(recorder_.Ticks(), "tick").c_str(), file_.Path().c_str());
+        } else {
+            Say(file_.Problem());
+            status = cannotRecord;
+        }
+        outputs_.End("Recorded " + when_);
+        for (const std::string& problem : outputs_.TakeProblems()) {
+            Say(problem);
+            status = cannotRecord;
+        }
+        std::fflush(stdout);
+        return status;
+    }
+
+private:
+    TRecordFile& file_;
+    TOutputs& outputs_;
+    std::string when_;
+    TRecorder recorder_;
+    TLiveSession session_;
+};
+
+TRecording* recording = nullptr;
+
+// A display that goes away ends the program from inside Qt: the session ends there, and is saved.
+void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!recording || !message.contains(QLatin1String("connection broke")))
+        return;
+    Say("the display went away; the session ends here");
+    const int status = recording->Finish();
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+// Opens the window, lets the session run until it ends, and saves it; the status.
+int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
+{
+    TRecording session(file, outputs);
+    try {
+        session.Open();
+    } catch (...) {
+        Say("the window did not open: " + CaughtException().Message());
+        ::unlink(file.PartPath().c_str()); // it holds nothing yet
+        return cannotRecord;
+    }
+    Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
+    // A caught signal is noticed within a tenth of a second, and ends the session.
+    TTimer watch(nullptr);
+    watch.SetInterval(100);
+    watch.OnTimer = [interrupted](TObject*) {
+        if (interrupted())
+            Application->Terminate();
+    };
+    recording = &session;
+    qInstallMessageHandler(WatchQtMessages);
+    Application->Run();
+    qInstallMessageHandler(nullptr);
+    recording = nullptr;
+    Application->OnIdle = nullptr;
+    return session.Finish();
+}
+
+} // namespace
+
+int RecordSession(const TOptions& options, bool (*interrupted)())
+{
+    TRecordFile file(options.record);
+    TOutputs outputs({options.out, std::string(), false});
+    if (const std::string problem = file.Refusal(); !problem.empty()) {
+        Say(problem);
+        return cannotRecord;
+    }
+    Application->NoDisplayStatus = cannotRecord;
+    Application->SetDesktopFileName(TAVRELO_APP_ID);
+    Application->Initialize();
+    // The --out folder is made once the display is there, and goes again, while still empty, when
+    // the recording cannot start: a refusal leaves nothing behind.
+    TMadeFolders made;
+    int status = cannotRecord;
+    if (const std::string problem = PrepareOut(options.out, file, outputs, made); !problem.empty())
+        Say(problem);
+    else if (!file.Create())
+        Say(file.Problem());
+    else
+        status = Record(file, outputs, interrupted);
+    if (status == cannotRecord)
+        made.RemoveEmpty();
+    Application->Shutdown();
+    return status;
+}

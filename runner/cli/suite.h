@@ -1,0 +1,91 @@
+#pragma once
+// The files of one run of tavrelo-run, in order: each run (or explored) in a window of its own,
+// its result printed on standard output and its failures on standard error, its outcome kept for
+// the reports. Once the shown window is closed, the display goes away or the run is interrupted,
+// the files left are not run, and are listed as such. Exploring, a file without a rule is skipped.
+// With a least coverage asked for, the coverage gate is one more test of the run, named coverage.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runner/explore/explore.h"
+#include "runner/cli/outputs.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+
+// A file as loaded: its scenario, or why it did not load; and the files it read either way.
+struct TLoaded {
+    std::string file;
+    std::optional<TScenario> scenario;
+    std::string error;
+    std::vector<std::string> read;
+    std::string text; // the file as read, kept for the page
+};
+
+struct TSuiteOptions {
+    TRunOptions run;
+    bool explore = false;
+    TExploreOptions exploring; // with explore; the seed as drawn or given
+    bool coverage = false;     // print what the passes reached
+    std::optional<double> minCoverage;
+};
+
+class TSuite {
+public:
+    TSuite(TSuiteOptions options, TOutputs& outputs);
+
+    // Runs the files, then prints the totals and writes the run's reports.
+    void Run(const std::vector<TLoaded>& loaded);
+    // The exit status so far: 0 all passed, 1 a check failed (the coverage gate among them), 2 a
+    // file or an output could not be handled, or exploring found no file with a rule.
+    int Status() const { return status_; }
+
+    // The display went away mid-run: the scenario under way ends there, as if its window were
+    // closed, and the run is wound up at once.
+    void DisplayLost();
+
+private:
+    class TWhere;
+
+    void RunFile(const TScenario& scenario);
+    void ExploreFile(const TScenario& scenario);
+    void Skip(const TScenario& scenario);
+    // The result line of an explored file; its outcome filled in and its status counted.
+    std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
+    void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
+    // The counterexample run on its own, as it is written: its failure at the rule, and its trace
+    // and timeline; false, said, when it does not load or does not fail so.
+    bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
+                           TShownCounterexample& shown, TFailure& failure);
+    void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
+    void NotLoaded(const TLoaded& entry);
+    void NotRun(const TLoaded& entry);
+    void Keep(TOutcome outcome);
+    void Finish();
+    void TakeProblems();
+    void Gate();
+    void CannotRun(const std::string& problem);
+
+    TSuiteOptions options_;
+    TOutputs& outputs_;
+    const std::vector<TLoaded>* loaded_ = nullptr;
+    std::size_t index_ = 0; // the file under way
+    std::string stopped_;   // why the files left are not run; empty while they are
+    int passed_ = 0;
+    int failed_ = 0;
+    int notRun_ = 0;
+    int skipped_ = 0;
+    int explored_ = 0; // files explored, a rule in each
+    int status_ = 0;
+    bool finished_ = false;
+    // The scenario under way, and what is known of it.
+    const TScenario* current_ = nullptr;
+    std::chrono::steady_clock::time_point started_;
+    std::vector<TFailure> failures_;
+    TBenchState lastState_;
+    int lastStep_ = 0;
+    int passes_ = 0;
+};

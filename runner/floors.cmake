@@ -1,0 +1,50 @@
+# The runner's floors, lowest first. Each folder is a library that links the floor below it, and
+# its files include only their own floor and lower ones: the build checks every file's includes
+# (floorcheck.cmake) each time the file changes, and fails naming the line that reaches up.
+#
+#   draw, xml  our drawing and XML writer, which know nothing else of the project
+#   base       text made safe, files read and written whole, time text, random numbers
+#   scenario   the keys, the scenario reader and the sensor logs
+#   run        the test bench, the window read, one run of a scenario and its observers
+#   observe    observers of a run: the trace, coverage, progress
+#   timeline   the timeline picture (others see only timeline.h)
+#   explore    random walks, shrinking, exploring
+#   report     what became of each file, told on the console, in JUnit and on the page
+#   record     a live session written as a scenario
+#   cli        the program: options, the suite of files, the outputs, --record, main
+set(RUNNER_FLOORS draw xml base scenario run observe timeline explore report record cli)
+
+# runner_floor(NAME SOURCES... [LIBRARIES...] [FACE header...]): the library tavrelo_runner_NAME
+# of runner/NAME/, over the floor below it. FACE lists the only headers of the folder that higher
+# floors may include; without it, any.
+function(runner_floor name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;FACE" ${ARGN})
+    list(FIND RUNNER_FLOORS ${name} level)
+    if(level LESS 0)
+        message(FATAL_ERROR "runner_floor: ${name} is not among RUNNER_FLOORS")
+    endif()
+    list(SUBLIST RUNNER_FLOORS 0 ${level} below)
+    set(sources)
+    foreach(source IN LISTS ARG_SOURCES)
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${source})
+    endforeach()
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
+    set(checked ${CMAKE_CURRENT_BINARY_DIR}/floors/${name}.checked)
+    add_custom_command(OUTPUT ${checked}
+        COMMAND ${CMAKE_COMMAND} -DFLOOR=${name} "-DBELOW=${below}" "-DFACES=${RUNNER_FACES}"
+                "-DFILES=${sources};${headers}" -DSTAMP=${checked}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/floorcheck.cmake
+        DEPENDS ${sources} ${headers} ${CMAKE_CURRENT_SOURCE_DIR}/floorcheck.cmake
+        COMMENT "Checking that runner/${name}/ includes no floor above it" VERBATIM)
+    add_library(tavrelo_runner_${name} STATIC ${sources} ${checked})
+    if(level GREATER 2)
+        math(EXPR previous "${level} - 1")
+        list(GET RUNNER_FLOORS ${previous} floor)
+        target_link_libraries(tavrelo_runner_${name} PUBLIC tavrelo_runner_${floor})
+    endif()
+    target_link_libraries(tavrelo_runner_${name} PUBLIC ${ARG_LIBRARIES})
+    foreach(face IN LISTS ARG_FACE)
+        list(APPEND RUNNER_FACES ${name}/${face})
+    endforeach()
+    set(RUNNER_FACES ${RUNNER_FACES} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,46 @@
+#pragma once
+// What became of one scenario file, or of the run's coverage gate, as the console, the JUnit report
+// and the page tell it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runner/run/run.h"
+
+// A counterexample an explored file's walks found, as written, with the outputs of its run.
+struct TShownCounterexample {
+    int line = 0;         // of the rule it breaks
+    std::string text;     // the scenario file
+    std::string picture;  // the timeline's PNG as written; empty when none was
+    std::string trace;    // the trace's CSV as written; empty when none was
+    std::string timeline; // for the page: the timeline as SVG text
+};
+
+struct TOutcome {
+    enum class TStatus { Passed, Failed, Error, NotRun, Skipped };
+    std::string file; // as given; empty for the coverage gate
+    std::string name; // the scenario's name; the file's stem when it did not load; "coverage"
+    TStatus status = TStatus::Passed;
+    std::vector<TFailure> failures;
+    std::string error;   // why it did not load, could not go on, was not run or was skipped
+    bool ranOut = false; // the error came while running (interrupted, out of memory), not loading
+    int passes = 0;
+    std::int64_t ms = 0; // virtual time at the end; explored, the most a walk reached
+    double seconds = 0;  // wall time
+    std::string picture; // the timeline's PNG as written; empty when none was
+    std::string trace;   // the trace's CSV as written; empty when none was
+    // Explored: the walks and their steps, each broken rule's counterexample, and a note for each
+    // rule that tested nothing ("kept.scn:2: always ...: never tested: ...").
+    bool explored = false;
+    int walks = 0;
+    long long steps = 0;
+    std::vector<TShownCounterexample> counterexamples;
+    std::vector<std::string> notes;
+    // The coverage gate: named "coverage", with what it found: "10 of 19 items reached (52.6%),
+    // below 60%".
+    bool gate = false;
+    std::string verdict;
+    // Kept only for the page: the timeline as SVG text, and the file's text as it was read.
+    std::string timeline;
+    std::string text;
+};
