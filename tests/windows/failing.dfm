@@ -3,7 +3,7 @@ object Failing: TFailingForm
   Top = 100
   BorderStyle = bsSingle
   Caption = 'Failing handlers'
-  ClientHeight = 120
+  ClientHeight = 160
   ClientWidth = 240
   object Fail: TButton
     Left = 16
@@ -26,6 +26,26 @@ object Failing: TFailingForm
     Left = 16
     Top = 88
     Caption = '0'
+  end
+  object Level: TEdit
+    Left = 16
+    Top = 120
+    Width = 41
+    Height = 21
+    Text = '0'
+    TabOrder = 2
+  end
+  object LevelUpDown: TUpDown
+    Left = 57
+    Top = 120
+    Width = 16
+    Height = 21
+    Associate = Level
+    Min = 0
+    Max = 10
+    Position = 0
+    TabOrder = 3
+    OnChanging = LevelUpDownChanging
   end
   object Ticker: TTimer
     Enabled = False

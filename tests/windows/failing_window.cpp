@@ -1,6 +1,7 @@
-// A small window on the Win32 backend whose handlers fail, driven by window_test.cpp: its
-// button's handler throws, and with the argument "timer" its timer's handler throws on the first
-// tick and counts the ticks after it; with "startup" its description is wrong, so start-up fails.
+// A small window on the Win32 backend whose handlers fail or refuse, driven by window_test.cpp:
+// its button's handler throws; its up-down's changing handler refuses every step from 2 on; with
+// the argument "timer" its timer's handler throws on the first tick and counts the ticks after
+// it; with "startup" its description is wrong, so start-up fails.
 // With "pump" it handles its events as a program that runs its own loop does (the scenario
 // runner's shown window): in slices of HandleMessagesFor, until it hears the window close.
 // The entry point is otherwise the test bench's own (window/main.cpp).
@@ -9,9 +10,11 @@
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/checkbox.h"
+#include "vcl/edit.h"
 #include "vcl/label.h"
 #include "vcl/sysutils.h"
 #include "vcl/timer.h"
+#include "vcl/updown.h"
 
 #include "resources/TBROKENFORM.h"
 #include "resources/TFAILINGFORM.h"
@@ -20,10 +23,13 @@
     FIELD(TButton, Fail)           \
     FIELD(TCheckBox, Box)          \
     FIELD(TLabel, Ticks)           \
+    FIELD(TEdit, Level)            \
+    FIELD(TUpDown, LevelUpDown)    \
     FIELD(TTimer, Ticker)
 
-#define TFAILINGFORM_HANDLERS(HANDLER)  \
-    HANDLER(FailClick, TObject* Sender) \
+#define TFAILINGFORM_HANDLERS(HANDLER)                               \
+    HANDLER(FailClick, TObject* Sender)                              \
+    HANDLER(LevelUpDownChanging, TObject* Sender, bool& AllowChange) \
     HANDLER(TickerTimer, TObject* Sender)
 
 class TFailingForm : public TForm {
@@ -44,6 +50,11 @@ VCL_PUBLISHED(TFailingForm, TFAILINGFORM_FIELDS, TFAILINGFORM_HANDLERS)
 void TFailingForm::FailClick(TObject*)
 {
     throw Exception("The button's handler failed");
+}
+
+void TFailingForm::LevelUpDownChanging(TObject*, bool& AllowChange)
+{
+    AllowChange = LevelUpDown->Position() < 2;
 }
 
 void TFailingForm::TickerTimer(TObject*)

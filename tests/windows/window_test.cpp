@@ -9,6 +9,7 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +27,12 @@ void StartCom()
 {
     static const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     (void)started;
+}
+
+// A window's text or a name for a test's message (the captions are ASCII).
+std::string Ascii(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
 }
 
 std::wstring Beside(const wchar_t* file)
@@ -169,7 +176,7 @@ HWND Named(const std::vector<TAccessibleControl>& controls, const std::wstring& 
             match = control.window;
             ++matches;
         }
-    INFO("the control named \"", std::string(name.begin(), name.end()), "\" with role ", role);
+    INFO("the control named \"", Ascii(name), "\" with role ", role);
     REQUIRE(matches == 1);
     return match;
 }
@@ -179,7 +186,7 @@ HWND Child(HWND parent, const wchar_t* className, const wchar_t* text)
 {
     HWND child = FindWindowExW(parent, nullptr, className, text);
     const std::wstring name = text ? text : className;
-    INFO("the ", std::string(name.begin(), name.end()), " control");
+    INFO("the ", Ascii(name), " control");
     REQUIRE(child != nullptr);
     return child;
 }
@@ -378,6 +385,30 @@ void PostKey(HWND window, WPARAM key)
     PostMessageW(window, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
 }
 
+// Keys pressed together and let go, as the operator types them: through the system's input to
+// the window in front, so that the program sees Shift held (a posted key carries no modifiers).
+void Type(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const bool up : {false, true})
+        for (size_t i = 0; i < keys.size(); ++i) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = up ? keys.begin()[keys.size() - 1 - i] : keys.begin()[i];
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            inputs.push_back(input);
+        }
+    REQUIRE(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size());
+}
+
+// The colour on the screen at a point of the window's client area.
+COLORREF PixelAt(HWND window, int x, int y)
+{
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return Pixels(point.x, point.y, 1).front();
+}
+
 // The screen's density the programs started next take (the prefix's LogPixels, read as each
 // starts): the design's 96 dpi by default (no value), and another for one test.
 void SetDensity(std::optional<DWORD> dpi)
@@ -455,6 +486,22 @@ TEST_CASE("Every caption fits its place: no label overlaps another control")
     CHECK(label.right <= PlaceInParent(bench.readout).left);
     CHECK(PlaceInParent(bench.readout).left == 128);
 
+    // Each label as large as the design: its caption in MS Sans Serif of 11 pixels, the headings
+    // 13 bold, whose last column reaches a pixel past the advance.
+    struct TDesigned {
+        const wchar_t* caption;
+        LONG width, height;
+    };
+    for (const TDesigned& designed :
+         {TDesigned{L"Inputs (sensors)", 111, 16}, TDesigned{L"Actions", 52, 16}, TDesigned{L"Outputs", 53, 16},
+          TDesigned{L"IR Ranger Data:", 78, 13}, TDesigned{L"Battery Voltage (volts x 10)", 126, 13},
+          TDesigned{L"Bumper Switch", 71, 13}, TDesigned{L"Motors", 32, 13}}) {
+        INFO("the label \"", Ascii(designed.caption), "\"");
+        const RECT place = PlaceInParent(Child(bench.window, L"Static", designed.caption));
+        CHECK(place.right - place.left == designed.width);
+        CHECK(place.bottom - place.top == designed.height);
+    }
+
     std::vector<HWND> controls;
     for (HWND child = GetWindow(bench.window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         controls.push_back(child);
@@ -469,8 +516,7 @@ TEST_CASE("Every caption fits its place: no label overlaps another control")
             const RECT otherPlace = PlaceInParent(other);
             const std::wstring label = Text(control);
             const std::wstring neighbour = Text(other);
-            INFO("the label \"", std::string(label.begin(), label.end()), "\" and \"",
-                 std::string(neighbour.begin(), neighbour.end()), "\"");
+            INFO("the label \"", Ascii(label), "\" and \"", Ascii(neighbour), "\"");
             // The design lets "Off" and "On" touch the bumper bar's last row, and no more.
             if (other != control && IntersectRect(&overlap, &place, &otherPlace))
                 CHECK(overlap.bottom - overlap.top <= 1);
@@ -529,6 +575,30 @@ TEST_CASE("The IR bar: each request through the bar's one rule, the readout, and
     CHECK(read.name == L"IR Ranger Data");
     CHECK(read.value == L"1");
     CHECK(read.description == L"1");
+}
+
+TEST_CASE("The lamps: a black outline a pixel wide round a solid fill; Forward square-cornered, the others rounded")
+{
+    TRunning program(L"tavrelo-test.exe");
+    const TBench bench(program);
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF face = PixelAt(bench.window, 450, 70); // beside the lamps, under "Motors"
+    REQUIRE(face != black);
+    // Forward (480, 64, 25 x 17) is lit; Left (456, 80, 25 x 17) is dark.
+    CHECK(WaitFor([&] { return PixelAt(bench.window, 492, 72) == red; }));
+    CHECK(PixelAt(bench.window, 480, 64) == black); // a square corner
+    CHECK(PixelAt(bench.window, 492, 64) == black); // the outline
+    CHECK(PixelAt(bench.window, 481, 65) == red);   // the fill, right inside it
+    CHECK(PixelAt(bench.window, 468, 88) == black);
+    CHECK(PixelAt(bench.window, 456, 80) == face); // a round corner
+    CHECK(PixelAt(bench.window, 468, 80) == black);
+
+    for (int i = 0; i < 11; ++i)
+        bench.Scroll(bench.irBar, SB_LINELEFT);
+    CHECK(WaitFor([&] { return PixelAt(bench.window, 468, 88) == red; }));
+    CHECK(PixelAt(bench.window, 468, 80) == black);
+    CHECK(PixelAt(bench.window, 492, 72) == black);
 }
 
 TEST_CASE("The bumper bar: On puts Retreat in charge, and a request past the end changes nothing")
@@ -625,7 +695,7 @@ TEST_CASE("Tab visits the controls in their Tab order; a radio group once an ite
     const auto tabVisits = [&](const std::vector<HWND>& expected) {
         for (HWND next : expected) {
             PostKey(program.Focus(), VK_TAB);
-            INFO("the focus moves to \"", std::string(Text(next).begin(), Text(next).end()), "\"");
+            INFO("the focus moves to \"", Ascii(Text(next)), "\"");
             CHECK(WaitFor([&] { return program.Focus() == next; }));
         }
     };
@@ -637,6 +707,52 @@ TEST_CASE("Tab visits the controls in their Tab order; a radio group once an ite
     REQUIRE(WaitFor([&] { return program.Focus() == slowFlash; }));
     tabVisits({bench.bumperBar, bench.irBar, bench.button, bench.batteryEdit, bench.collisionAvoid, bench.retreat,
                bench.callForHelp, bench.wander, slowFlash});
+
+    // Both groups, in their Tab order: Speaker before Red LED, wherever an item was chosen first.
+    const HWND highTone = Child(bench.speaker, L"Button", L"High Tone");
+    SendMessageW(highTone, BM_CLICK, 0, 0);
+    REQUIRE(WaitFor([&] { return program.Focus() == highTone; }));
+    tabVisits({slowFlash, bench.bumperBar, bench.irBar, bench.button, bench.batteryEdit, bench.collisionAvoid,
+               bench.retreat, bench.callForHelp, bench.wander, highTone});
+}
+
+TEST_CASE("Shift+Tab goes back round the Tab cycle; the arrows on a box or the button move the focus as Tab does")
+{
+    TRunning program(L"tavrelo-test.exe");
+    const TBench bench(program);
+    REQUIRE(WaitFor([&] { return program.Focus() == bench.batteryEdit; }));
+
+    struct TMove {
+        std::vector<WORD> keys; // typed together
+        HWND to;
+    };
+    const auto visits = [&](const std::vector<TMove>& moves) {
+        for (const TMove& move : moves) {
+            if (move.keys.size() == 1)
+                PostKey(program.Focus(), move.keys.front());
+            else
+                Type({move.keys[0], move.keys[1]});
+            INFO("the focus moves to \"", Ascii(Text(move.to)), "\"");
+            CHECK(WaitFor([&] { return program.Focus() == move.to; }));
+        }
+    };
+    visits({{{VK_SHIFT, VK_TAB}, bench.button},
+            {{VK_SHIFT, VK_TAB}, bench.irBar},
+            {{VK_SHIFT, VK_TAB}, bench.bumperBar},
+            {{VK_SHIFT, VK_TAB}, bench.wander},
+            {{VK_LEFT}, bench.callForHelp},
+            {{VK_UP}, bench.retreat},
+            {{VK_RIGHT}, bench.callForHelp},
+            {{VK_DOWN}, bench.wander},
+            {{VK_DOWN}, bench.bumperBar}});
+    // Round the end from the button, and back to the edit with its text selected, as Tab leaves it.
+    visits({{{VK_TAB}, bench.irBar}, {{VK_TAB}, bench.button}, {{VK_RIGHT}, bench.batteryEdit}});
+    const auto selection = static_cast<DWORD>(SendMessageW(bench.batteryEdit, EM_GETSEL, 0, 0));
+    CHECK(LOWORD(selection) == 0);
+    CHECK(HIWORD(selection) == 2);
+    visits({{{VK_TAB}, bench.collisionAvoid}, {{VK_UP}, bench.batteryEdit}});
+    // Moving over the boxes ticks none of them.
+    CHECK(bench.Ticked() == L"Wander");
 }
 
 TEST_CASE("The ticks: one a second, none while stopped, the next a full period after Go; Enter presses the button")
@@ -736,6 +852,29 @@ TEST_CASE("An error in a handler is shown in the error box, and the program goes
     CHECK(Checked(still));
     PostMessageW(window, WM_CLOSE, 0, 0);
     CHECK(program.Ended() == 0u);
+}
+
+TEST_CASE("An up-down whose changing handler refuses a step keeps its position, and so does the system's control")
+{
+    TRunning program(L"failing_window.exe");
+    const HWND window = program.Window();
+    REQUIRE(window != nullptr);
+    const HWND edit = Child(window, L"Edit", nullptr);
+    const HWND upDown = Child(window, UPDOWN_CLASSW, nullptr);
+    const HWND box = Child(window, L"Button", L"Still here");
+    RECT arrows;
+    GetClientRect(upDown, &arrows);
+    const LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
+    // Three clicks on the upper arrow and Up in the edit: the handler lets the first two through.
+    for (int i = 0; i < 3; ++i) {
+        PostMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+        PostMessageW(upDown, WM_LBUTTONUP, 0, upper);
+    }
+    PostKey(edit, VK_UP);
+    PostMessageW(box, BM_CLICK, 0, 0); // handled after all of them
+    REQUIRE(WaitFor([&] { return Checked(box); }));
+    CHECK(Text(edit) == L"2");
+    CHECK(SendMessageW(upDown, UDM_GETPOS32, 0, 0) == 2);
 }
 
 TEST_CASE("A program that runs its own loop in slices of HandleMessagesFor handles the window's events")

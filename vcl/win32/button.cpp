@@ -1,4 +1,5 @@
 // The button's peer: a push button that answers Enter as Space, and is never a default button.
+// The arrow keys move the focus along the Tab cycle.
 #include "vcl/button.h"
 #include "vcl/win32/peer.h"
 
@@ -23,7 +24,7 @@ public:
     bool KeyDown(HWND, WPARAM key, LPARAM flags) override
     {
         if (key != VK_RETURN)
-            return false;
+            return ArrowMovesFocus(button_, key);
         const bool repeat = (flags & (1 << 30)) != 0;
         if (!repeat)
             button_.Click();

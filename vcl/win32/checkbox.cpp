@@ -1,6 +1,7 @@
 // The check box's peer: a check box the system does not tick by itself (BS_CHECKBOX): a click,
 // or Space, goes to the control, which decides the state and hands it back. A state set from
 // outside (BM_SETCHECK from another program or assistive technology) goes to the control too.
+// The arrow keys move the focus along the Tab cycle.
 #include "vcl/checkbox.h"
 #include "vcl/win32/peer.h"
 
@@ -34,6 +35,8 @@ public:
         box_.SetChecked(wParam == BST_CHECKED);
         return 0;
     }
+
+    bool KeyDown(HWND, WPARAM key, LPARAM) override { return ArrowMovesFocus(box_, key); }
 
     HBRUSH ControlColour(HWND, HDC dc) override { return OnFace(dc); }
 

@@ -40,7 +40,10 @@ protected:
     }
 
 private:
-    // The text's advance, and the font's height (its ascent and descent), in screen pixels.
+    // The text's width and the font's height (its ascent and descent), in screen pixels. The
+    // width is the advance and the overhang: a bold drawn from a regular bitmap font (the
+    // headings' MS Sans Serif) reaches a pixel past its advance, and the design's headings
+    // leave room for it ("Inputs (sensors)" is 111 wide, its advance 110).
     SIZE ScreenExtent(const std::wstring& text) const
     {
         const HDC dc = GetDC(Handle());
@@ -51,7 +54,7 @@ private:
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
         ReleaseDC(Handle(), dc);
-        return {size.cx, metrics.tmHeight};
+        return {size.cx + metrics.tmOverhang, metrics.tmHeight};
     }
 
     const TLabel& label_;

@@ -18,6 +18,11 @@
 // The window a peer's children stand in.
 HWND ContainerOf(const TControlPeer& peer);
 
+// An arrow key on a control that has no use for it (a check box, a push button) moves the focus
+// as Tab does: Right and Down to the next stop of the form's Tab cycle, Left and Up back, round
+// the ends. True when `key` is an arrow.
+bool ArrowMovesFocus(const TWinControl& control, WPARAM key);
+
 template <class Interface>
 class TWin32Peer : public Interface, public TWin32Window {
 public:
