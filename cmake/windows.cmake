@@ -119,7 +119,8 @@ target_link_libraries(window_test PRIVATE doctest_main comctl32 gdi32 uuid oleac
 set_target_properties(window_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(window_test tavrelo-test failing_window)
 add_test(NAME windows_window COMMAND window_test)
-set_tests_properties(windows_window PROPERTIES TIMEOUT 300)
+# One at a time with the installer's test, which closes every tavrelo-test.exe by name.
+set_tests_properties(windows_window PROPERTIES TIMEOUT 300 RESOURCE_LOCK test_bench_windows)
 
 # `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
 # tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed
@@ -134,7 +135,7 @@ if(TARGET tavrelo-test AND TARGET tavrelo-run)
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
                 ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
                 ${CMAKE_BINARY_DIR}/installer-test ${PROJECT_VERSION} ${programs})
-    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300)
+    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300 RESOURCE_LOCK test_bench_windows)
 else()
     add_custom_target(windows-package
         COMMAND ${CMAKE_COMMAND} -E echo "windows-package: tavrelo-test.exe and tavrelo-run.exe do not build for Windows yet"

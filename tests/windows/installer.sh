@@ -4,7 +4,9 @@
 # should hold; the runner starts from an unzipped folder anywhere) and the installer, silently:
 # installed under Program Files with its Start menu entry and its Apps & features entry; the
 # PATH untouched unless asked, then one entry added; a PATH too long to change safely left whole;
-# and the uninstaller removing all of it and leaving the PATH as it found it.
+# and the uninstaller removing all of it and leaving the PATH as it found it. The test bench starts
+# from the unzipped folder and from the Start menu entry, and closes each time as the operator
+# closes it; tavrelo-run.exe answers --version from each place.
 set -eu
 if [ $# -ne 4 ]; then
     echo "usage: installer.sh WORK VERSION TEST_EXE RUN_EXE" >&2
@@ -52,6 +54,20 @@ same_files() {
     files files-after
     diff "$work/files-before" "$work/files-after" >&2 || fail "$1"
 }
+# Closes the test bench's window (wine's taskkill without /F sends it WM_CLOSE) until the program
+# has ended; false when it was never seen running, or ran on, within 20 s.
+close_test_bench() {
+    seen=""
+    for _ in $(seq 100); do
+        if wine taskkill /IM tavrelo-test.exe >/dev/null 2>&1; then
+            seen=1
+        elif [ -n "$seen" ]; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
 # The uninstaller copies itself away and returns at once; it is done when the key is gone.
 uninstall() {
     wine "$folder/uninstall.exe" /S || fail "the uninstaller failed"
@@ -83,6 +99,12 @@ mkdir -p "$unzipped"
 unzip -q "$zip" -d "$unzipped"
 (cd "$work" && wine "$unzipped/tavrelo-test-$version/tavrelo-run.exe" --version >/dev/null) ||
     fail "tavrelo-run.exe --version failed from the unzipped folder"
+(cd "$work" && wine "$unzipped/tavrelo-test-$version/tavrelo-test.exe") &
+bench=$!
+close_test_bench || fail "tavrelo-test.exe from the unzipped folder did not start, or did not close"
+status=0
+wait "$bench" || status=$?
+[ "$status" -eq 0 ] || fail "tavrelo-test.exe from the unzipped folder ended with status $status"
 
 # Installed silently, with nothing asked.
 files files-before
@@ -93,6 +115,11 @@ done
 [ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no Start menu entry"
 (cd "$work" && wine "$folder/tavrelo-run.exe" --version >/dev/null) || fail "the installed tavrelo-run.exe --version failed"
+# In the background: an entry that names no program leaves `start` waiting on an error box.
+(cd "$work" && wine start /unix "$shortcut") &
+starter=$!
+close_test_bench || fail "the Start menu entry did not start the test bench, or it did not close"
+kill "$starter" 2>/dev/null || true
 for pair in "DisplayName=REG_SZ Tavrelo Test" "DisplayVersion=REG_SZ $version" \
     "Publisher=REG_SZ Tavrelo Test developers" \
     'DisplayIcon=REG_SZ C:\Program Files\Tavrelo Test\tavrelo-test.exe,0' \
