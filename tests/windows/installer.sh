@@ -1,7 +1,8 @@
 #!/bin/sh
 # installer.sh WORK VERSION TEST_EXE RUN_EXE, inside scripts/wine-session: packages the two
-# programs with scripts/windows-package into WORK, then under wine checks the zip (the files it
-# should hold; the runner starts from an unzipped folder anywhere) and the installer, silently:
+# programs with scripts/windows-package into WORK, then under wine checks the checksums of both
+# downloads, the zip (the files it should hold; the programs start from an unzipped folder
+# anywhere) and the installer, silently:
 # installed under Program Files with its Start menu entry and its Apps & features entry; the
 # PATH untouched unless asked, then one entry added; a PATH too long to change safely left whole;
 # and the uninstaller removing all of it and leaving the PATH as it found it. The test bench starts
@@ -25,6 +26,7 @@ work=$(cd "$work" && pwd)
 "$source_dir/scripts/windows-package" "$work" "$version" "$3" "$4" >/dev/null
 setup=$work/tavrelo-test-$version-setup.exe
 zip=$work/tavrelo-test-$version-windows.zip
+sums=$work/tavrelo-test-$version-sha256.txt
 stage=$work/package/tavrelo-test-$version
 
 drive_c=$WINEPREFIX/drive_c
@@ -85,6 +87,10 @@ fi
 path_before=$(value "$environment_key" Path)
 trap 'set_path "${path_before#REG_EXPAND_SZ }"' EXIT
 [ "${path_before%% *}" = REG_EXPAND_SZ ] || fail "the prefix's PATH is not REG_EXPAND_SZ: $path_before"
+
+# The checksums of both downloads, as sha256sum checks them.
+(cd "$work" && sha256sum --check --quiet "$sums") || fail "the checksums do not match the downloads"
+[ "$(wc -l <"$sums")" -eq 2 ] || fail "the checksums are not of the two downloads: $(cat "$sums")"
 
 # The zip: the programs, README, licence and notices in one folder, which runs where it lands.
 expected="tavrelo-test-$version/
