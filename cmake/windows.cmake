@@ -90,6 +90,9 @@ tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES ta
 target_compile_definitions(tavrelo-test PRIVATE TAVRELO_APP_ID="${APP_ID}")
 # tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/main.cpp LIBRARIES tavrelo_runner)
 
+# The runner's floors (runner/CMakeLists.txt), as on Linux.
+add_subdirectory(runner)
+
 enable_testing()
 include(cmake/doctest.cmake)
 include(tests/doctests.cmake)

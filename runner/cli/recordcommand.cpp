@@ -8,16 +8,18 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
 
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/record/scenariowriter.h"
-#include "runner/record/recordfile.h"
-#include "runner/record/livesession.h"
+#include "runner/base/localtime.h"
+#include "runner/base/systemfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/record/livesession.h"
+#include "runner/record/recordfile.h"
+#include "runner/record/scenariowriter.h"
 #include "vcl/application.h"
 #include "vcl/timer.h"
 #include "window/announcement.h"
@@ -43,11 +45,9 @@ std::string Counted(int count, const std::string& what)
 // "2026-12-15 17:42:08", local time.
 std::string LocalTime()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const TLocalTime local = LocalTimeAt(std::time(nullptr));
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local.fields);
     return text;
 }
 
@@ -68,12 +68,12 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
             if (RealPath(output) == RealPath(own))
                 return "--out would write " + output + ", where the recording goes";
     std::error_code error;
-    if (fs::exists(out, error) && !fs::is_directory(out, error))
+    if (fs::exists(SystemPath(out), error) && !fs::is_directory(SystemPath(out), error))
         return "--out names a folder, and " + out + " is a file";
     if (std::string problem = made.Make(out); !problem.empty())
         return problem;
-    if (::access(out.c_str(), W_OK) != 0)
-        return "cannot write in " + PathText(out) + ": " + std::strerror(errno);
+    if (const std::string reason = FolderWriteProblem(out); !reason.empty())
+        return "cannot write in " + PathText(out) + ": " + reason;
     return {};
 }
 
@@ -144,7 +144,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         session.Open();
     } catch (...) {
         Say("the window did not open: " + CaughtException().Message());
-        ::unlink(file.PartPath().c_str()); // it holds nothing yet
+        file.Remove(); // it holds nothing yet
         return cannotRecord;
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
