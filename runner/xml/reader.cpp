@@ -470,22 +470,25 @@ namespace {
         {
             StartTag();
             while (!open_.empty()) {
-                if (Sees("</"))
+                if (Sees("</")) {
                     EndTag();
-                else if (Sees("<!--"))
+                } else if (Sees("<!--")) {
+                    Flush();
                     Comment();
-                else if (Sees("<![CDATA["))
+                } else if (Sees("<![CDATA[")) {
                     CData();
-                else if (Sees("<?"))
+                } else if (Sees("<?")) {
+                    Flush();
                     Instruction();
-                else if (Sees("<!"))
+                } else if (Sees("<!")) {
                     Fail("markup XML does not allow in an element");
-                else if (Sees("<"))
+                } else if (Sees("<")) {
                     StartTag();
-                else if (AtEnd())
+                } else if (AtEnd()) {
                     Fail("the document ends inside <" + std::string(open_.back()) + ">");
-                else
+                } else {
                     Characters();
+                }
             }
         }
 
@@ -505,13 +508,17 @@ namespace {
             }
         }
 
-        // A start or end, after the text read since the last tag.
+        // The text read since the last markup other than a CDATA section, as a node.
+        void Flush()
+        {
+            if (!pending_.empty())
+                nodes_.emplace_back().text = std::exchange(pending_, std::string());
+        }
+
+        // A start or end, after the text before it.
         TNode& Push(TNode::TKind kind, std::string_view name)
         {
-            if (!pending_.empty()) {
-                TNode& text = nodes_.emplace_back();
-                text.text = std::exchange(pending_, std::string());
-            }
+            Flush();
             TNode& node = nodes_.emplace_back();
             node.kind = kind;
             node.name = name;

@@ -19,7 +19,8 @@ struct TAttribute {
     std::string value; // references replaced; each tab and line break one blank, as XML reads them
 };
 
-// An element's start, its end, or the text between two tags.
+// An element's start, its end, or the text between two of them, comments or processing
+// instructions (a CDATA section is text, and joins the text around it).
 struct TNode {
     enum class TKind { Start, End, Text };
 
