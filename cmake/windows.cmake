@@ -85,13 +85,15 @@ function(tavrelo_windows_program name kind)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-# The programs; tavrelo-run.exe once the runner is free of Qt:
+# The runner's floors (runner/CMakeLists.txt), as on Linux, with the Windows sources of its
+# platform layer (runner/base/win32/).
+add_subdirectory(runner)
+
+# The programs: the test bench, and the scenario runner, a console program (its --show and
+# --record windows on the Win32 backend, its runs on the headless one).
 tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES tavrelo)
 target_compile_definitions(tavrelo-test PRIVATE TAVRELO_APP_ID="${APP_ID}")
-# tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/main.cpp LIBRARIES tavrelo_runner)
-
-# The runner's floors (runner/CMakeLists.txt), as on Linux.
-add_subdirectory(runner)
+tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/cli/main.cpp LIBRARIES tavrelo_runner)
 
 enable_testing()
 include(cmake/doctest.cmake)

@@ -14,7 +14,7 @@ TSpecialFiles::TSpecialFiles(const std::string&)
       missingReason(SystemReason(ERROR_FILE_NOT_FOUND))
 {
     // A server end that never writes: a reader connects at once, and would wait for bytes.
-    server_ = ::CreateNamedPipeW(Wide(pipe).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0,
+    server_ = ::CreateNamedPipeW(Utf16(pipe).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0,
                                  nullptr);
 }
 

@@ -94,7 +94,7 @@ std::vector<std::string> Expanded(const std::wstring& argument)
         // The system also matches the short 8.3 names (*.scn would take x.scnx): each long name is
         // matched again here.
         if (name != L"." && name != L".." && Matches(pattern.c_str(), name.c_str()))
-            names.push_back(Narrow(folder + name));
+            names.push_back(Utf8(folder + name));
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     std::sort(names.begin(), names.end());
@@ -118,7 +118,7 @@ std::vector<std::string> ProgramArguments(int, char**)
         const std::vector<std::string> names =
             expand && !quoted[i - 1] ? Expanded(arguments[i]) : std::vector<std::string>();
         if (names.empty())
-            text.push_back(Narrow(arguments[i]));
+            text.push_back(Utf8(arguments[i]));
         else
             text.insert(text.end(), names.begin(), names.end());
     }

@@ -50,7 +50,7 @@ std::size_t WholeCharacters(const std::string& text)
 
 void Show(const std::string& text)
 {
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = Utf16(text);
     for (std::size_t done = 0; done < wide.size();) {
         DWORD written = 0;
         if (!::WriteConsoleW(console, wide.data() + done, static_cast<DWORD>(wide.size() - done), &written, nullptr) ||

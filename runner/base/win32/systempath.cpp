@@ -8,12 +8,12 @@
 
 std::filesystem::path SystemPath(std::string_view text)
 {
-    return std::filesystem::path(Wide(text));
+    return std::filesystem::path(Utf16(text));
 }
 
 std::string PathString(const std::filesystem::path& path)
 {
-    return Narrow(path.native());
+    return Utf8(path.native());
 }
 
 std::string GenericPathString(const std::filesystem::path& path)
@@ -22,7 +22,7 @@ std::string GenericPathString(const std::filesystem::path& path)
     // network path's \\server one.
     std::wstring text = path.native();
     std::replace(text.begin(), text.end(), L'\\', L'/');
-    return Narrow(text);
+    return Utf8(text);
 }
 
 std::string_view PathSeparators()

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-std::wstring Wide(std::string_view text)
+std::wstring Utf16(std::string_view text)
 {
     if (text.empty())
         return {};
@@ -13,7 +13,7 @@ std::wstring Wide(std::string_view text)
     return wide;
 }
 
-std::string Narrow(std::wstring_view text)
+std::string Utf8(std::wstring_view text)
 {
     if (text.empty())
         return {};
@@ -37,7 +37,7 @@ std::string SystemReason(unsigned long error)
         text.pop_back();
     if (text.empty())
         return "system error " + std::to_string(error);
-    return Narrow(text);
+    return Utf8(text);
 }
 
 std::string LastReason()

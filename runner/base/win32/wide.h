@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-std::wstring Wide(std::string_view text);
-std::string Narrow(std::wstring_view text);
+std::wstring Utf16(std::string_view text);
+std::string Utf8(std::wstring_view text);
 
 // The system's message for an error code, without its closing full stop and line break.
 std::string SystemReason(unsigned long error);
