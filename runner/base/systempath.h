@@ -15,6 +15,10 @@ std::string PathString(const std::filesystem::path& path);
 // The path as text with '/' between its parts, as a link or a scenario file writes it.
 std::string GenericPathString(const std::filesystem::path& path);
 
+// `name` in the folder, as text: on Windows with the separator the folder is written with, '/' when
+// it has only those, so that the outputs' paths read as the user wrote the folder.
+std::string JoinedPath(const std::string& folder, const std::string& name);
+
 // The characters that end a folder's name in a path: '/', and on Windows '\\' too.
 std::string_view PathSeparators();
 

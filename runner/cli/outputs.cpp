@@ -91,10 +91,10 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
         while (sharedBy(shared))
             ++shared;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            fs::path folder = SystemPath(plan_.out);
+            std::string folder = plan_.out;
             for (std::size_t part = shared; part < folders[i].size(); ++part)
-                folder /= SystemPath(folders[i][part]);
-            stems_[paths[i]] = PathString(folder / SystemPath(stem));
+                folder = JoinedPath(folder, folders[i][part]);
+            stems_[paths[i]] = JoinedPath(folder, stem);
         }
     }
 }
@@ -116,7 +116,7 @@ std::string TOutputs::Stem(const std::string& path) const
     if (plan_.out.empty())
         return {};
     const auto placed = stems_.find(path);
-    return placed != stems_.end() ? placed->second : PathString(SystemPath(plan_.out) / SystemPath(StemOf(path)));
+    return placed != stems_.end() ? placed->second : JoinedPath(plan_.out, StemOf(path));
 }
 
 std::string TOutputs::CounterexampleStem(const std::string& path, int line) const

@@ -268,8 +268,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     }
     // Run on its own, the counterexample fails at the rule: that failure is the file's.
     const std::string parsedAs = path.empty()
-        ? PathString(SystemPath(folder) /
-                     SystemPath(StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn"))
+        ? JoinedPath(folder, StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn")
         : path;
     TFailure failure;
     if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {

@@ -27,3 +27,8 @@ std::string FileLink(const std::filesystem::path& absolute)
 {
     return PercentEncoded(absolute.generic_string());
 }
+
+std::string JoinedPath(const std::string& folder, const std::string& name)
+{
+    return PathString(SystemPath(folder) / SystemPath(name));
+}

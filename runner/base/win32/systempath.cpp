@@ -39,3 +39,11 @@ std::string FileLink(const std::filesystem::path& absolute)
         return "file:" + PercentEncoded(root + rest);
     return "file:///" + root + PercentEncoded(rest);
 }
+
+std::string JoinedPath(const std::string& folder, const std::string& name)
+{
+    std::string joined = PathString(SystemPath(folder) / SystemPath(name));
+    if (folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos)
+        std::replace(joined.begin(), joined.end(), '\\', '/');
+    return joined;
+}
