@@ -126,6 +126,17 @@ add_dependencies(window_test tavrelo-test failing_window)
 add_test(NAME windows_window COMMAND window_test)
 set_tests_properties(windows_window PROPERTIES TIMEOUT 300)
 
+# The runner on Windows writes what it writes on Linux (tests/windows/same_outputs.sh): the same
+# runs by the Linux tavrelo-run of TAVRELO_LINUX_BUILD (build/ beside this tree, which `make
+# windows-test` brings up to date first) and by tavrelo-run.exe, compared file by file; skipped,
+# and said so, where there is no Linux build.
+set(TAVRELO_LINUX_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The Linux build whose runner's outputs the Windows runner's are compared with")
+add_test(NAME windows_same_outputs
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/windows/same_outputs.sh ${TAVRELO_LINUX_BUILD}/runner/tavrelo-run
+            $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/same-outputs)
+set_tests_properties(windows_same_outputs PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
 # `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
 # tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed
 # under wine as a test.
