@@ -34,3 +34,14 @@ embed_resource(TARGET tst_form NAME TCREATEDFORM FILES ${PROJECT_SOURCE_DIR}/tes
 tavrelo_doctest(tst_controller MAIN headless_main LIBRARIES test_form tavrelo)
 # The test bench end to end: the real form from the real description, operated as the operator does.
 tavrelo_doctest(tst_window MAIN headless_main LIBRARIES test_form tavrelo)
+
+# The runner's platform layer: files read whole or refused at once, outputs written whole or not
+# at all, new files that never replace one, names in any script, paths, local time; with a
+# helper source for each system, as the layer has.
+if(WIN32)
+    set(test_system_source system_win32.cpp)
+else()
+    set(test_system_source system_posix.cpp)
+endif()
+tavrelo_doctest(tst_system SOURCES ${PROJECT_SOURCE_DIR}/tests/${test_system_source}
+                LIBRARIES doctest_header tavrelo_runner_base)

@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "controller/arbiter.h"
-#include "runner/report/junit.h"
-#include "runner/scenario/keys.h"
-#include "runner/report/page.h"
-#include "runner/scenario/scenario.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
+#include "runner/report/junit.h"
+#include "runner/report/page.h"
+#include "runner/scenario/keys.h"
+#include "runner/scenario/scenario.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
         for (const std::string& path : paths) {
             std::error_code error;
             std::vector<std::string>& parts = folders.emplace_back();
-            for (const fs::path& part : fs::absolute(path, error).lexically_normal().parent_path().relative_path())
-                parts.push_back(part.string());
+            for (const fs::path& part :
+                 fs::absolute(SystemPath(path), error).lexically_normal().parent_path().relative_path())
+                parts.push_back(PathString(part));
         }
         std::size_t shared = 0;
         const auto sharedBy = [&](std::size_t i) {
@@ -89,10 +91,10 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
         while (sharedBy(shared))
             ++shared;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            fs::path folder = plan_.out;
+            std::string folder = plan_.out;
             for (std::size_t part = shared; part < folders[i].size(); ++part)
-                folder /= folders[i][part];
-            stems_[paths[i]] = (folder / stem).string();
+                folder = JoinedPath(folder, folders[i][part]);
+            stems_[paths[i]] = JoinedPath(folder, stem);
         }
     }
 }
@@ -101,10 +103,10 @@ std::string TOutputs::MakeFolders() const
 {
     for (const auto& [path, stem] : stems_) {
         std::error_code error;
-        const std::filesystem::path folder = std::filesystem::path(stem).parent_path();
+        const std::filesystem::path folder = SystemPath(stem).parent_path();
         std::filesystem::create_directories(folder, error);
         if (!std::filesystem::is_directory(folder))
-            return "cannot make the folder " + PathText(folder.string()) + ": " + error.message();
+            return "cannot make the folder " + PathText(PathString(folder)) + ": " + error.message();
     }
     return {};
 }
@@ -114,7 +116,7 @@ std::string TOutputs::Stem(const std::string& path) const
     if (plan_.out.empty())
         return {};
     const auto placed = stems_.find(path);
-    return placed != stems_.end() ? placed->second : (std::filesystem::path(plan_.out) / StemOf(path)).string();
+    return placed != stems_.end() ? placed->second : JoinedPath(plan_.out, StemOf(path));
 }
 
 std::string TOutputs::CounterexampleStem(const std::string& path, int line) const
@@ -226,10 +228,10 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
         stale = FilesFor(scenarioPath);
     } else {
         // STEM.L.counterexample.* and STEM.L.found.scn, L a rule's line.
-        const std::string name = fs::path(stem).filename().string() + ".";
+        const std::string name = PathString(SystemPath(stem).filename()) + ".";
         std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(stem).parent_path(), error)) {
-            const std::string file = entry.path().filename().string();
+        for (const fs::directory_entry& entry : fs::directory_iterator(SystemPath(stem).parent_path(), error)) {
+            const std::string file = PathString(entry.path().filename());
             if (file.compare(0, name.size(), name) != 0)
                 continue;
             const std::size_t digits = file.find_first_not_of("0123456789", name.size());
@@ -240,12 +242,12 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
             const bool ours = rest == ".found.scn" || rest == ".counterexample.scn" || rest == ".counterexample.csv" ||
                 rest == ".counterexample.svg" || rest == ".counterexample.png";
             if (ours && std::find(keptLines.begin(), keptLines.end(), line) == keptLines.end())
-                stale.push_back(entry.path().string());
+                stale.push_back(PathString(entry.path()));
         }
     }
     for (const std::string& file : stale) {
         std::error_code error;
-        std::filesystem::remove(file, error);
+        std::filesystem::remove(SystemPath(file), error);
     }
 }
 

@@ -1,11 +1,8 @@
 #include "runner/cli/program.h"
 
-#include <QString>
-#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,19 +11,21 @@
 #include <new>
 #include <optional>
 #include <random>
-#include <unistd.h>
 
+#include "runner/base/display.h"
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/cli/recordcommand.h"
-#include "runner/run/run.h"
-#include "runner/scenario/scenario.h"
-#include "runner/scenario/sensorlog.h"
-#include "runner/cli/suite.h"
+#include "runner/base/interrupt.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/cli/recordcommand.h"
+#include "runner/cli/suite.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+#include "runner/scenario/sensorlog.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 
@@ -40,42 +39,20 @@ constexpr int bySignal = 128;   // plus the signal's number: interrupted
 
 namespace fs = std::filesystem;
 
-// The signal that interrupted the run; 0 while none has.
-volatile std::sig_atomic_t caughtSignal = 0;
-
-extern "C" void Caught(int signal)
-{
-    caughtSignal = signal;
-}
-
-// Ctrl+C, a terminal closed or a polite kill stop the run where it stands, and its outputs are
-// written for what ran; a second one ends the program at once. A file grown past the size the
-// system allows fails its write instead of ending the program.
-void CatchSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = Caught;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
 bool Interrupted()
 {
-    return caughtSignal != 0;
+    return InterruptingSignal() != 0;
 }
 
 // Makes the folder of a file the run writes at its end and checks it can be written there.
 std::string PrepareFile(const std::string& file, TMadeFolders& made)
 {
     std::error_code error;
-    if (fs::is_directory(file, error))
+    if (fs::is_directory(SystemPath(file), error))
         return "cannot write " + PathText(file) + ": it is a folder";
-    const fs::path parent = fs::path(file).parent_path();
+    const fs::path parent = SystemPath(file).parent_path();
     if (!parent.empty())
-        if (std::string problem = made.Make(parent.string()); !problem.empty())
+        if (std::string problem = made.Make(PathString(parent)); !problem.empty())
             return problem;
     return WritableProblem(file);
 }
@@ -85,11 +62,12 @@ std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
 {
     std::error_code error;
     if (!options.out.empty()) {
-        if (fs::exists(options.out, error) && !fs::is_directory(options.out, error))
+        if (fs::exists(SystemPath(options.out), error) && !fs::is_directory(SystemPath(options.out), error))
             return "--out names a folder, and " + PathText(options.out) + " is a file";
         if (std::string problem = made.Make(options.out); !problem.empty())
             return problem;
-        if (std::string problem = WritableProblem((fs::path(options.out) / "tavrelo-run").string()); !problem.empty())
+        if (std::string problem = WritableProblem(PathString(SystemPath(options.out) / "tavrelo-run"));
+            !problem.empty())
             return "cannot write in " + PathText(options.out) + problem.substr(problem.rfind(':'));
     }
     for (const std::string& file : {options.junit, options.report})
@@ -97,14 +75,6 @@ std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
             if (std::string problem = PrepareFile(file, made); !problem.empty())
                 return problem;
     return {};
-}
-
-bool DisplayGiven()
-{
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(variable); value && *value)
-            return true;
-    return false;
 }
 
 // The files' texts are kept when a page is to show them. A file named twice (x.scn, ./x.scn) is
@@ -179,21 +149,6 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     return {};
 }
 
-TSuite* running = nullptr; // the suite under way, for a display that goes away
-
-// Qt's own notes (a missing runtime folder and the like) would mix with the failures on standard
-// error. A display that goes away ends the program from inside Qt: the run is wound up first,
-// and ends as it does when the window is closed.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.contains(QLatin1String("connection broke")) || !running)
-        return;
-    running->DisplayLost();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
-}
-
 TSuiteOptions SuiteOptions(const TOptions& options)
 {
     TSuiteOptions suite;
@@ -214,8 +169,8 @@ TSuiteOptions SuiteOptions(const TOptions& options)
 
 int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
-    if (options.show && !DisplayGiven()) {
-        std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    if (const std::string missing = options.show ? MissingDisplay() : std::string(); !missing.empty()) {
+        std::fprintf(stderr, "tavrelo-run: --show needs a display, and %s\n", missing.c_str());
         return cannotRun;
     }
     // Scenario runs and exploring need no screen: the window runs on the headless backend.
@@ -246,11 +201,19 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     if (const std::string problem = outputs.MakeFolders(); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
-    running = &suite;
-    qInstallMessageHandler(WatchQtMessages);
+    // The platform's own notes (a missing runtime folder and the like) would mix with the failures
+    // on standard error. A display that goes away ends the program: the run is wound up first, and
+    // ends as it does when the window is closed.
+    Application->PlatformNotes = false;
+    Application->OnDisplayLost = [&suite](TObject*) {
+        suite.DisplayLost();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(InterruptingSignal() ? bySignal + InterruptingSignal() : std::max(suite.Status(), aCheckFailed));
+    };
     suite.Run(loaded);
-    running = nullptr;
-    return caughtSignal ? bySignal + caughtSignal : suite.Status();
+    Application->OnDisplayLost = nullptr;
+    return InterruptingSignal() ? bySignal + InterruptingSignal() : suite.Status();
 }
 
 } // namespace
@@ -272,7 +235,7 @@ int RunProgram(const std::vector<std::string>& arguments)
         std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
         return std::fflush(stdout) == 0 ? allPassed : cannotRun;
     }
-    CatchSignals();
+    CatchInterrupts();
     if (!options.record.empty())
         return RecordSession(options, Interrupted);
     try {

@@ -1,6 +1,5 @@
 #include "runner/cli/recordcommand.h"
 
-#include <QString>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,16 +7,18 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
 
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/record/scenariowriter.h"
-#include "runner/record/recordfile.h"
-#include "runner/record/livesession.h"
+#include "runner/base/localtime.h"
+#include "runner/base/systemfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/record/livesession.h"
+#include "runner/record/recordfile.h"
+#include "runner/record/scenariowriter.h"
 #include "vcl/application.h"
 #include "vcl/timer.h"
 #include "window/announcement.h"
@@ -43,11 +44,9 @@ std::string Counted(int count, const std::string& what)
 // "2026-12-15 17:42:08", local time.
 std::string LocalTime()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const TLocalTime local = LocalTimeAt(std::time(nullptr));
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local.fields);
     return text;
 }
 
@@ -68,12 +67,12 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
             if (RealPath(output) == RealPath(own))
                 return "--out would write " + output + ", where the recording goes";
     std::error_code error;
-    if (fs::exists(out, error) && !fs::is_directory(out, error))
+    if (fs::exists(SystemPath(out), error) && !fs::is_directory(SystemPath(out), error))
         return "--out names a folder, and " + out + " is a file";
     if (std::string problem = made.Make(out); !problem.empty())
         return problem;
-    if (::access(out.c_str(), W_OK) != 0)
-        return "cannot write in " + PathText(out) + ": " + std::strerror(errno);
+    if (const std::string reason = FolderWriteProblem(out); !reason.empty())
+        return "cannot write in " + PathText(out) + ": " + reason;
     return {};
 }
 
@@ -123,19 +122,6 @@ private:
     TLiveSession session_;
 };
 
-TRecording* recording = nullptr;
-
-// A display that goes away ends the program from inside Qt: the session ends there, and is saved.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!recording || !message.contains(QLatin1String("connection broke")))
-        return;
-    Say("the display went away; the session ends here");
-    const int status = recording->Finish();
-    std::fflush(stderr);
-    std::_Exit(status);
-}
-
 // Opens the window, lets the session run until it ends, and saves it; the status.
 int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
 {
@@ -144,7 +130,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         session.Open();
     } catch (...) {
         Say("the window did not open: " + CaughtException().Message());
-        ::unlink(file.PartPath().c_str()); // it holds nothing yet
+        file.Remove(); // it holds nothing yet
         return cannotRecord;
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
@@ -155,11 +141,18 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         if (interrupted())
             Application->Terminate();
     };
-    recording = &session;
-    qInstallMessageHandler(WatchQtMessages);
+    // The platform's notes stay off the session's messages. A display that goes away ends the
+    // program: the session ends there, and is saved.
+    Application->PlatformNotes = false;
+    Application->OnDisplayLost = [&session](TObject*) {
+        Say("the display went away; the session ends here");
+        const int status = session.Finish();
+        std::fflush(stderr);
+        std::_Exit(status);
+    };
     Application->Run();
-    qInstallMessageHandler(nullptr);
-    recording = nullptr;
+    Application->OnDisplayLost = nullptr;
+    Application->PlatformNotes = true;
     Application->OnIdle = nullptr;
     return session.Finish();
 }

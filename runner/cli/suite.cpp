@@ -6,11 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "runner/report/coveragetext.h"
-#include "runner/scenario/loaderror.h"
 #include "runner/base/outputfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
+#include "runner/report/coveragetext.h"
+#include "runner/scenario/loaderror.h"
 
 namespace {
 
@@ -240,8 +241,7 @@ std::string Capitalised(std::string text)
 void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome)
 {
     const std::string path = outputs_.CounterexamplePath(scenario.path, broken.line);
-    const std::string folder = path.empty() ? std::filesystem::path(scenario.path).parent_path().string()
-                                            : std::filesystem::path(path).parent_path().string();
+    const std::string folder = PathString((path.empty() ? SystemPath(scenario.path) : SystemPath(path)).parent_path());
     const std::string seed = std::to_string(options_.exploring.seed);
     const std::string rule = PathText(scenario.path) + ":" + IntToStr(broken.line);
     std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " + seed +
@@ -268,9 +268,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     }
     // Run on its own, the counterexample fails at the rule: that failure is the file's.
     const std::string parsedAs = path.empty()
-        ? (std::filesystem::path(folder) /
-           (StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn"))
-              .string()
+        ? JoinedPath(folder, StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn")
         : path;
     TFailure failure;
     if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {

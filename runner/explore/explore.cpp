@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runner/run/observers.h"
+#include "runner/base/systempath.h"
 #include "runner/base/textfile.h"
 #include "runner/explore/walk.h"
+#include "runner/run/observers.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ std::string LogPathFrom(const TStep& step, const std::string& folder)
         return step.text;
     // From the folder's real path, as the system resolves ".." from where the file really stands.
     const std::filesystem::path relative =
-        std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
-    return relative.empty() ? RealPath(step.log->path) : relative.string();
+        SystemPath(RealPath(step.log->path)).lexically_relative(SystemPath(RealPath(folder)));
+    // With '/' on every system, so that the file reads the same everywhere.
+    return relative.empty() ? RealPath(step.log->path) : GenericPathString(relative);
 }
 
 std::string Steps(long long count)

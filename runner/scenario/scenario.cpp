@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runner/scenario/loaderror.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/scenario/loaderror.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ public:
     {
         if (words.size() != 2 || words[1].text.empty())
             Fail("replay takes one file; write a path with blanks in double quotes");
-        const std::string path = (std::filesystem::path(path_).parent_path() / words[1].text).string();
+        const std::string path = PathString(SystemPath(path_).parent_path() / SystemPath(words[1].text));
         const std::string real = RealPath(path);
         std::shared_ptr<const TSensorLog>& log = logs_[real];
         AddInput(real);
@@ -519,5 +520,5 @@ std::string StepText(const TStep& step)
 
 std::string StemOf(const std::string& path)
 {
-    return std::filesystem::path(path).stem().string();
+    return PathString(SystemPath(path).stem());
 }
