@@ -138,23 +138,16 @@ add_test(NAME windows_same_outputs
             $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/same-outputs)
 set_tests_properties(windows_same_outputs PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 
-# `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
-# tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed
-# under wine as a test.
-if(TARGET tavrelo-test AND TARGET tavrelo-run)
-    set(programs $<TARGET_FILE:tavrelo-test> $<TARGET_FILE:tavrelo-run>)
-    add_custom_target(windows-package
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-package ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${programs}
-        DEPENDS tavrelo-test tavrelo-run
-        VERBATIM)
-    add_test(NAME windows_installer
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
-                ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
-                ${CMAKE_BINARY_DIR}/installer-test ${PROJECT_VERSION} ${programs})
-    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300 RESOURCE_LOCK test_bench_windows)
-else()
-    add_custom_target(windows-package
-        COMMAND ${CMAKE_COMMAND} -E echo "windows-package: tavrelo-test.exe and tavrelo-run.exe do not build for Windows yet"
-        COMMAND ${CMAKE_COMMAND} -E false
-        VERBATIM)
-endif()
+# `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe,
+# tavrelo-test-VERSION-windows.zip and their SHA-256, from both programs; the installer installed
+# and removed under wine as a test.
+set(programs $<TARGET_FILE:tavrelo-test> $<TARGET_FILE:tavrelo-run>)
+add_custom_target(windows-package
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-package ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${programs}
+    DEPENDS tavrelo-test tavrelo-run
+    VERBATIM)
+add_test(NAME windows_installer
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/windows/installer.sh
+            ${CMAKE_BINARY_DIR}/installer-test ${PROJECT_VERSION} ${programs})
+set_tests_properties(windows_installer PROPERTIES TIMEOUT 300 RESOURCE_LOCK test_bench_windows)
