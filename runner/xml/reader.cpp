@@ -261,8 +261,8 @@ namespace {
         void Reference(std::string& out)
         {
             const std::size_t start = at_ - 1;
-            const std::size_t end = text_.find(';', at_);
-            if (end == std::string_view::npos || end - at_ > 32) {
+            const std::size_t end = text_.substr(0, at_ + 33).find(';', at_); // no name runs longer
+            if (end == std::string_view::npos) {
                 at_ = start;
                 Fail("an '&' that starts no reference");
             }
