@@ -14,6 +14,7 @@ namespace chrono = std::chrono;
 // 0001-01-01 00:00:00 and 9999-12-31 23:59:59 UTC, as seconds since the epoch.
 constexpr std::int64_t earliest = -62'135'596'800;
 constexpr std::int64_t latest = 253'402'300'799;
+constexpr int minutesInADay = 24 * 60;
 
 // The local time's offset east of UTC in minutes at the moment, read as the difference between
 // the local calendar time and UTC, since not every system's struct tm carries the offset.
@@ -33,10 +34,10 @@ int LocalOffsetMinutes(std::int64_t since)
                                       chrono::day(static_cast<unsigned>(local.tm_mday))};
     if (!date.ok())
         return 0;
-    const std::int64_t asIfUtc = chrono::sys_seconds(chrono::sys_days(date)).time_since_epoch().count() +
-        local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    const std::int64_t offset = (asIfUtc - since) / 60;
-    return offset > -24 * 60 && offset < 24 * 60 ? static_cast<int>(offset) : 0;
+    const chrono::sys_seconds asIfUtc = chrono::sys_days(date) + chrono::hours(local.tm_hour) +
+        chrono::minutes(local.tm_min) + chrono::seconds(local.tm_sec);
+    const std::int64_t offset = (asIfUtc.time_since_epoch().count() - since) / 60;
+    return offset > -minutesInADay && offset < minutesInADay ? static_cast<int>(offset) : 0;
 }
 
 } // namespace
@@ -59,7 +60,7 @@ std::string DurationText(std::int64_t ms)
 
 TDateText DateText(std::int64_t since, int offsetMinutes)
 {
-    offsetMinutes = std::clamp(offsetMinutes, -24 * 60 + 1, 24 * 60 - 1);
+    offsetMinutes = std::clamp(offsetMinutes, 1 - minutesInADay, minutesInADay - 1);
     since = std::clamp(since, earliest, latest);
     const std::int64_t local = std::clamp(since + std::int64_t{offsetMinutes} * 60, earliest, latest);
     const chrono::sys_seconds moment{chrono::seconds(local)};
