@@ -138,6 +138,13 @@ add_test(NAME windows_same_outputs
             $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/same-outputs)
 set_tests_properties(windows_same_outputs PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 
+# Ctrl+C ends a run of tavrelo-run.exe as SIGINT ends one on Linux: status 130, its outputs whole
+# (tests/windows/interrupted.sh).
+add_test(NAME windows_interrupted
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/windows/interrupted.sh $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/interrupted)
+set_tests_properties(windows_interrupted PROPERTIES TIMEOUT 120)
+
 # `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe,
 # tavrelo-test-VERSION-windows.zip and their SHA-256, from both programs; the installer installed
 # and removed under wine as a test.

@@ -45,3 +45,7 @@ else()
 endif()
 tavrelo_doctest(tst_system SOURCES ${PROJECT_SOURCE_DIR}/tests/${test_system_source}
                 LIBRARIES doctest_header tavrelo_runner_base)
+# The runner's own logic on paths: stems, JUnit classes, the folders of files of one name, on
+# every system alike for the same relative paths, and for paths written the Windows way.
+tavrelo_doctest(tst_paths SOURCES ${PROJECT_SOURCE_DIR}/tests/${test_system_source}
+                LIBRARIES doctest_header tavrelo_runner)

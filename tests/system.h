@@ -31,8 +31,22 @@ struct TPathCase {
 };
 std::vector<TPathCase> PathCases();
 
-// Whether a file the runner writes can be removed while it is open (not on Windows).
-bool RemovableWhileWritten();
+// Whether the tests run on Windows: a backslash separates folders, names that differ only in
+// case are one file's, and a file the runner writes cannot be removed while it is open.
+bool OnWindows();
+
+// A folder, a name, and the two joined; an absolute path and its link.
+struct TJoinCase {
+    std::string folder;
+    std::string name;
+    std::string joined;
+};
+std::vector<TJoinCase> JoinCases();
+struct TLinkCase {
+    std::string path;
+    std::string link;
+};
+std::vector<TLinkCase> LinkCases();
 
 // Other ways to write "a/x.scn" that lead to the same file on this system.
 std::vector<std::string> OtherWaysToX();

@@ -56,7 +56,23 @@ TZoneForTest::~TZoneForTest()
     ::tzset();
 }
 
-bool RemovableWhileWritten()
+bool OnWindows()
 {
-    return true;
+    return false;
+}
+
+std::vector<TJoinCase> JoinCases()
+{
+    return {
+        {"out", "x", "out/x"}, {"build/out", "x", "build/out/x"}, {"build/out/", "x", "build/out/x"}, {"", "x", "x"},
+        {"/", "x", "/x"},
+    };
+}
+
+std::vector<TLinkCase> LinkCases()
+{
+    return {
+        {"/srv/runs/x.csv", "/srv/runs/x.csv"},
+        {"/srv/two words/caf\xc3\xa9.csv", "/srv/two%20words/caf%C3%A9.csv"},
+    };
 }

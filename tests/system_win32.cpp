@@ -14,8 +14,8 @@ TSpecialFiles::TSpecialFiles(const std::string&)
       missingReason(SystemReason(ERROR_FILE_NOT_FOUND))
 {
     // A server end that never writes: a reader connects at once, and would wait for bytes.
-    server_ = ::CreateNamedPipeW(Utf16(pipe).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0,
-                                 nullptr);
+    server_ = ::CreateNamedPipeW(Utf16(pipe).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
+                                 0, nullptr);
 }
 
 TSpecialFiles::~TSpecialFiles()
@@ -61,7 +61,29 @@ TZoneForTest::~TZoneForTest()
     ::_tzset();
 }
 
-bool RemovableWhileWritten()
+bool OnWindows()
 {
-    return false;
+    return true;
+}
+
+std::vector<TJoinCase> JoinCases()
+{
+    return {
+        {"out", "x", "out\\x"},
+        {"build/out", "x", "build/out/x"},
+        {"build\\out", "x", "build\\out\\x"},
+        {"build/out\\", "x", "build/out\\x"},
+        {"C:/runs", "x", "C:/runs/x"},
+        {"C:", "x", "C:x"},
+        {"", "x", "x"},
+    };
+}
+
+std::vector<TLinkCase> LinkCases()
+{
+    return {
+        {"C:\\runs\\x.csv", "file:///C:/runs/x.csv"},
+        {"D:\\two words\\caf\xc3\xa9.csv", "file:///D:/two%20words/caf%C3%A9.csv"},
+        {"\\\\server\\share\\x.csv", "file://server/share/x.csv"},
+    };
 }

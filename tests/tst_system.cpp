@@ -206,7 +206,7 @@ TEST_CASE("a file removed while it is written is noticed, where the system lets 
     REQUIRE(file.WriteAll("wait 1 s\n"));
     CHECK_FALSE(file.Unlinked());
     const bool removed = RemoveFile(path);
-    CHECK(removed == RemovableWhileWritten());
+    CHECK(removed == !OnWindows());
     CHECK(file.Unlinked() == removed);
     CHECK(NameTaken(path) != removed);
     REQUIRE(file.Close());
@@ -250,6 +250,33 @@ TEST_CASE("a path as text and back is the same text, and its parts are the syste
         CHECK(PathString(path.stem()) == c.stem);
         CHECK(GenericPathString(path) == c.generic);
     }
+}
+
+TEST_CASE("a name joined to a folder takes the folder's separator, and an absolute path leads a link to it")
+{
+    for (const TJoinCase& c : JoinCases()) {
+        CAPTURE(c.folder);
+        CHECK(JoinedPath(c.folder, c.name) == c.joined);
+    }
+    for (const TLinkCase& c : LinkCases()) {
+        CAPTURE(c.path);
+        CHECK(FileLink(SystemPath(c.path)) == c.link);
+    }
+}
+
+TEST_CASE("names that differ only in case are one file's where the system says so")
+{
+    TScratch scratch;
+    fs::create_directory(SystemPath(scratch.Path("Runs")));
+    Write(scratch.Path("Runs/Bumper.scn"), "");
+    const bool one = OnWindows();
+    // The real path of a file that exists has the file system's spelling; of one that does not,
+    // the spelling given after the part that exists.
+    CHECK((RealPath(scratch.Path("RUNS/bumper.SCN")) == RealPath(scratch.Path("Runs/Bumper.scn"))) == one);
+    CHECK((RealPath(scratch.Path("runs/new.csv")) == RealPath(scratch.Path("Runs/new.csv"))) == one);
+    CHECK((SameFileKey(scratch.Path("Out/R\xc3\xa9sum\xc3\xa9.xml")) ==
+           SameFileKey(scratch.Path("out/R\xc3\x89SUM\xc3\x89.XML"))) == one);
+    CHECK(SameFileKey("a.xml") != SameFileKey("b.xml"));
 }
 
 TEST_CASE("a real path names one file by one text, however it was reached")

@@ -19,6 +19,14 @@ std::string GenericPathString(const std::filesystem::path& path);
 // it has only those, so that the outputs' paths read as the user wrote the folder.
 std::string JoinedPath(const std::string& folder, const std::string& name);
 
+// The file's real path, links resolved, so that two names of one file give one text (on Windows
+// in the case the file system keeps, whatever case it was named in); the path made absolute where
+// the file does not exist yet.
+std::string RealPath(const std::string& path);
+// The path as the system compares names: as it is on POSIX, in capitals on Windows, where names
+// that differ only in case are one file's.
+std::string SameFileKey(const std::string& path);
+
 // The characters that end a folder's name in a path: '/', and on Windows '\\' too.
 std::string_view PathSeparators();
 

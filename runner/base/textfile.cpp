@@ -1,9 +1,6 @@
 #include "runner/base/textfile.h"
 
-#include <filesystem>
-
 #include "runner/base/systemfile.h"
-#include "runner/base/systempath.h"
 #include "vcl/sysutils.h"
 
 namespace {
@@ -41,14 +38,4 @@ std::string ReadTextFile(const std::string& path, std::size_t limit)
     }
     text.resize(read);
     return text;
-}
-
-std::string RealPath(const std::string& path)
-{
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(SystemPath(path), error);
-    if (error)
-        absolute = SystemPath(path);
-    const std::filesystem::path real = std::filesystem::weakly_canonical(absolute, error);
-    return PathString(error ? absolute.lexically_normal() : real);
 }

@@ -15,6 +15,7 @@ namespace chrono = std::chrono;
 // 0001-01-01 00:00:00 and 9999-12-31 23:59:59 UTC, as seconds since the epoch.
 constexpr std::int64_t earliest = -62'135'596'800;
 constexpr std::int64_t latest = 253'402'300'799;
+constexpr int minutesInADay = 24 * 60;
 
 } // namespace
 
@@ -36,7 +37,7 @@ std::string DurationText(std::int64_t ms)
 
 TDateText DateText(std::int64_t since, int offsetMinutes)
 {
-    offsetMinutes = std::clamp(offsetMinutes, -24 * 60 + 1, 24 * 60 - 1);
+    offsetMinutes = std::clamp(offsetMinutes, 1 - minutesInADay, minutesInADay - 1);
     since = std::clamp(since, earliest, latest);
     const std::int64_t local = std::clamp(since + std::int64_t{offsetMinutes} * 60, earliest, latest);
     const chrono::sys_seconds moment{chrono::seconds(local)};

@@ -64,13 +64,14 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
     namespace fs = std::filesystem;
     if (plan_.out.empty())
         return; // no files, no folders
+    // Names that are one file's on this system are one name (on Windows, whatever their case).
     std::map<std::string, std::vector<std::string>> byStem;
     for (const std::string& path : scenarioPaths) {
-        std::vector<std::string>& same = byStem[StemOf(path)];
+        std::vector<std::string>& same = byStem[SameFileKey(StemOf(path))];
         if (std::find(same.begin(), same.end(), path) == same.end())
             same.push_back(path);
     }
-    for (const auto& [stem, paths] : byStem) {
+    for (const auto& [key, paths] : byStem) {
         if (paths.size() < 2)
             continue;
         // Each file's folder, whole, then without the part all of them share.
@@ -85,7 +86,7 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
         std::size_t shared = 0;
         const auto sharedBy = [&](std::size_t i) {
             return std::all_of(folders.begin(), folders.end(), [&](const std::vector<std::string>& parts) {
-                return i < parts.size() && parts[i] == folders.front()[i];
+                return i < parts.size() && SameFileKey(parts[i]) == SameFileKey(folders.front()[i]);
             });
         };
         while (sharedBy(shared))
@@ -94,7 +95,7 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
             std::string folder = plan_.out;
             for (std::size_t part = shared; part < folders[i].size(); ++part)
                 folder = JoinedPath(folder, folders[i][part]);
-            stems_[paths[i]] = JoinedPath(folder, stem);
+            stems_[paths[i]] = JoinedPath(folder, StemOf(paths[i]));
         }
     }
 }

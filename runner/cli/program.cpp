@@ -127,10 +127,10 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     std::map<std::string, std::string> inputs; // real path: as named
     for (const TLoaded& entry : loaded)
         for (const std::string& read : entry.read)
-            inputs.emplace(read, read);
+            inputs.emplace(SameFileKey(read), read);
     std::map<std::string, std::string> written; // real path: the output as named, and what writes it
     auto claim = [&](const std::string& output, const std::string& by) -> std::string {
-        const std::string real = RealPath(output);
+        const std::string real = SameFileKey(RealPath(output));
         if (const auto input = inputs.find(real); input != inputs.end())
             return by + " would write " + PathText(output) + " over " + PathText(input->second) +
                 ", which the run reads";

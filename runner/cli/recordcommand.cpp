@@ -64,7 +64,7 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
         return {};
     for (const std::string& output : outputs.FilesFor(file.Path()))
         for (const std::string& own : {file.Path(), file.PartPath()})
-            if (RealPath(output) == RealPath(own))
+            if (SameFileKey(RealPath(output)) == SameFileKey(RealPath(own)))
                 return "--out would write " + output + ", where the recording goes";
     std::error_code error;
     if (fs::exists(SystemPath(out), error) && !fs::is_directory(SystemPath(out), error))

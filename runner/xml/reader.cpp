@@ -41,6 +41,28 @@ namespace {
         return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
     }
 
+    // The character of a reference "#65" or "#x41" (without its '&' and ';'), if XML allows it.
+    std::optional<char32_t> CharacterReferred(std::string_view number)
+    {
+        const bool hex = !number.empty() && number[0] == 'x';
+        const std::string_view digits = number.substr(hex ? 1 : 0);
+        if (digits.empty())
+            return std::nullopt;
+        char32_t c = 0;
+        for (char d : digits) {
+            const int value = d >= '0' && d <= '9' ? d - '0'
+                : hex && d >= 'a' && d <= 'f'      ? d - 'a' + 10
+                : hex && d >= 'A' && d <= 'F'      ? d - 'A' + 10
+                                                   : -1;
+            if (value < 0)
+                return std::nullopt;
+            c = c * (hex ? 16 : 10) + static_cast<char32_t>(value);
+            if (c > 0x10FFFF)
+                return std::nullopt;
+        }
+        return XmlAllows(c) ? std::optional<char32_t>(c) : std::nullopt;
+    }
+
     struct TFailure {
         std::size_t at;
         std::string what;
@@ -261,8 +283,8 @@ namespace {
         void Reference(std::string& out)
         {
             const std::size_t start = at_ - 1;
-            const std::size_t end = text_.find(';', at_);
-            if (end == std::string_view::npos || end - at_ > 32) {
+            const std::size_t end = text_.substr(0, at_ + 33).find(';', at_); // no name runs longer
+            if (end == std::string_view::npos) {
                 at_ = start;
                 Fail("an '&' that starts no reference");
             }
@@ -279,25 +301,12 @@ namespace {
                 at_ = start;
                 Fail("&" + std::string(inside) + "; is no entity XML knows");
             }
-            const bool hex = inside.size() > 1 && inside[1] == 'x';
-            const std::string_view digits = inside.substr(hex ? 2 : 1);
-            char32_t c = 0;
-            for (char d : digits) {
-                const int value = d >= '0' && d <= '9' ? d - '0'
-                    : hex && d >= 'a' && d <= 'f'      ? d - 'a' + 10
-                    : hex && d >= 'A' && d <= 'F'      ? d - 'A' + 10
-                                                       : -1;
-                if (value < 0 || c > 0x10FFFF) {
-                    c = 0x110000;
-                    break;
-                }
-                c = c * (hex ? 16 : 10) + static_cast<char32_t>(value);
-            }
-            if (digits.empty() || c > 0x10FFFF || !XmlAllows(c)) {
+            const std::optional<char32_t> c = CharacterReferred(inside.substr(1));
+            if (!c) {
                 at_ = start;
                 Fail("&" + std::string(inside) + "; is no character XML allows");
             }
-            AppendCharacter(out, c);
+            AppendCharacter(out, *c);
         }
 
         // Up to the next quote of the same kind, with references replaced and every blank one space.

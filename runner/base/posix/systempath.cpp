@@ -32,3 +32,18 @@ std::string JoinedPath(const std::string& folder, const std::string& name)
 {
     return PathString(SystemPath(folder) / SystemPath(name));
 }
+
+std::string RealPath(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(SystemPath(path), error);
+    if (error)
+        absolute = SystemPath(path);
+    const std::filesystem::path real = std::filesystem::weakly_canonical(absolute, error);
+    return PathString(error ? absolute.lexically_normal() : real);
+}
+
+std::string SameFileKey(const std::string& path)
+{
+    return path;
+}
