@@ -1,0 +1,20 @@
+#pragma once
+// A new, empty folder under the system's temporary folder, made for one test and removed with
+// everything in it (names that are no UTF-8 too) when the test is done.
+#include <string>
+
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+
+    // Empty when it could not be made.
+    const std::string& Path() const { return path_; }
+    // A name inside it: "FOLDER/name".
+    std::string FilePath(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
