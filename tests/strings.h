@@ -29,6 +29,15 @@ inline std::string Join(const std::vector<std::string>& parts, std::string_view 
     return text;
 }
 
+// Without the blanks and line ends at either end.
+inline std::string Trimmed(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\n\r");
+    if (start == std::string_view::npos)
+        return {};
+    return std::string(text.substr(start, text.find_last_not_of(" \t\n\r") - start + 1));
+}
+
 inline bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;

@@ -16,6 +16,7 @@
 #include "tests/files.h"
 #include "tests/printed.h"
 #include "tests/process.h"
+#include "tests/runnerfolder.h"
 #include "tests/strings.h"
 #include "tests/tempfolder.h"
 
@@ -43,31 +44,14 @@ bool Matches(const std::string& text, const char* pattern)
     return std::regex_search(text, std::regex(pattern));
 }
 
-// The test's folder, and tavrelo-run started there: with its window on Qt's offscreen platform,
-// unless the case gives an environment of its own.
-struct Folder {
-    TTempFolder folder;
-
+// The test's folder, and tavrelo-run started there with its window on Qt's offscreen platform.
+struct Folder : TRunnerFolder {
     Folder()
     {
+        environment = {{"QT_QPA_PLATFORM", "offscreen"}};
         Write("pass.scn", "wait 1s\n");
         Write("there.scn", "someone's scenario\n");
         Write("left.scn.part", "a session that died\n");
-    }
-
-    void Write(const std::string& name, const std::string& text) { REQUIRE(WriteIn(folder.Path(), name, text)); }
-    std::string Path(const std::string& name) const { return folder.FilePath(name); }
-
-    TStart In(TStart start = {}) const
-    {
-        start.folder = folder.Path();
-        if (start.environment.empty())
-            start.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
-        return start;
-    }
-    TFinished RunIn(const Strings& arguments, TStart start = {}) const
-    {
-        return Run(TAVRELO_RUN, arguments, In(std::move(start)));
     }
 
     // Whether the recording's file has begun.

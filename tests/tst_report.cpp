@@ -13,6 +13,7 @@
 #include "tests/files.h"
 #include "tests/printed.h"
 #include "tests/process.h"
+#include "tests/runnerfolder.h"
 #include "tests/strings.h"
 #include "tests/tempfolder.h"
 #include "tests/xmlread.h"
@@ -140,10 +141,10 @@ public:
         return pages;
     }
 
-    std::string Path(const std::string& name) const { return folder_.FilePath(name); }
-    const TTempFolder& Folder() const { return folder_; }
+    std::string Path(const std::string& name) const { return runs_.Path(name); }
+    const TTempFolder& Folder() const { return runs_.folder; }
 
-    // "what ran: status", for each run; they must be those below.
+    // "what ran: status" for each run, and what each must end with.
     Strings statuses;
     Strings expected;
 
@@ -173,20 +174,16 @@ private:
 
     void Write(const std::string& name, const std::string& text)
     {
-        if (!WriteIn(folder_.Path(), name, text))
-            statuses.push_back("cannot write " + name);
+        runs_.Write(name, text);
     }
 
     void Ran(const std::string& what, const Strings& arguments, int status)
     {
-        TStart start;
-        start.folder = folder_.Path();
-        const TFinished finished = Run(TAVRELO_RUN, arguments, start);
-        statuses.push_back(what + ": " + std::to_string(finished.status));
+        statuses.push_back(what + ": " + std::to_string(runs_.RunIn(arguments).status));
         expected.push_back(what + ": " + std::to_string(status));
     }
 
-    TTempFolder folder_;
+    TRunnerFolder runs_;
 };
 
 const TPages& Pages()

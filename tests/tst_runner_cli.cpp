@@ -15,6 +15,7 @@
 #include "tests/files.h"
 #include "tests/printed.h"
 #include "tests/process.h"
+#include "tests/runnerfolder.h"
 #include "tests/strings.h"
 #include "tests/tempfolder.h"
 #include "tests/xmlread.h"
@@ -29,14 +30,6 @@ struct TReport {
     Strings suites; // "tests failures errors skipped"
     Strings cases;  // "name|classname|file|line", then "|failure: message" and the like
 };
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\n\r");
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t\n\r") - start + 1);
-}
 
 TReport ReadReport(const std::string& path)
 {
@@ -83,9 +76,7 @@ bool WorkedFor(const TProcess& program, long long milliseconds)
 #endif
 
 // The test's folder with the scenario files every case may run.
-struct Folder {
-    TTempFolder folder;
-
+struct Folder : TRunnerFolder {
     Folder()
     {
         Write("pass.scn", "scenario \"Wander at rest\"\nexpect behaviour=Wander\nwait 2s\n");
@@ -101,20 +92,6 @@ struct Folder {
         Write("bell.scn", "scenario \"bell\x07 \x01\x1b[31m\"\nexpect motor=Left\n");
         Write("props.scn", "scenario props\nalways ir<90 => motor=Left\nalways behaviour=none => motor=Off\n");
         Write("kept.scn", "always bumper=on => behaviour=Retreat\nalways behaviour=none => motor=Off\n");
-    }
-
-    void Write(const std::string& name, const std::string& text) { REQUIRE(WriteIn(folder.Path(), name, text)); }
-    std::string Path(const std::string& name) const { return folder.FilePath(name); }
-
-    // tavrelo-run started in the folder.
-    TStart In(TStart start = {}) const
-    {
-        start.folder = folder.Path();
-        return start;
-    }
-    TFinished RunIn(const Strings& arguments, TStart start = {}) const
-    {
-        return Run(TAVRELO_RUN, arguments, In(std::move(start)));
     }
 };
 

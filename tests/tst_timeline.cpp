@@ -145,14 +145,6 @@ struct TSvgContent {
     }
 };
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\n\r");
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t\n\r") - start + 1);
-}
-
 // The SVG text a timeline gives for a page.
 TSvgContent ReadSvgText(const std::string& text)
 {

@@ -1,0 +1,35 @@
+#pragma once
+// A test's folder, and tavrelo-run (TAVRELO_RUN: tavrelo_doctest's STARTS_RUNNER) started in it
+// as a shell in that folder would start it.
+#include <doctest/doctest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/files.h"
+#include "tests/process.h"
+#include "tests/tempfolder.h"
+
+struct TRunnerFolder {
+    TTempFolder folder;
+    // What every start sets or removes in the environment, unless a case gives its own.
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+
+    void Write(const std::string& name, const std::string& text) { REQUIRE(WriteIn(folder.Path(), name, text)); }
+    std::string Path(const std::string& name) const { return folder.FilePath(name); }
+
+    // How tavrelo-run starts: in the folder, with the environment's changes.
+    TStart In(TStart start = {}) const
+    {
+        start.folder = folder.Path();
+        if (start.environment.empty())
+            start.environment = environment;
+        return start;
+    }
+    TFinished RunIn(const std::vector<std::string>& arguments, TStart start = {}) const
+    {
+        return Run(TAVRELO_RUN, arguments, In(std::move(start)));
+    }
+};
