@@ -7,7 +7,7 @@
 find_package(Threads REQUIRED)
 add_library(test_tools STATIC
     ${PROJECT_SOURCE_DIR}/tests/files.cpp
-    ${PROJECT_SOURCE_DIR}/tests/process.cpp
+    ${PROJECT_SOURCE_DIR}/tests/subprocess.cpp
     ${PROJECT_SOURCE_DIR}/tests/tempfolder.cpp
     ${PROJECT_SOURCE_DIR}/tests/xmlread.cpp)
 target_include_directories(test_tools PUBLIC ${PROJECT_SOURCE_DIR})

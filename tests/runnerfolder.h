@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/files.h"
-#include "tests/process.h"
+#include "tests/subprocess.h"
 #include "tests/tempfolder.h"
 
 struct TRunnerFolder {

@@ -19,7 +19,7 @@
 #include "runner/explore/walk.h"
 #include "runner/run/run.h"
 #include "tests/printed.h"
-#include "tests/strings.h"
+#include "tests/textparts.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "tests/eventually.h"
 #include "tests/files.h"
 #include "tests/printed.h"
-#include "tests/process.h"
 #include "tests/runnerfolder.h"
-#include "tests/strings.h"
+#include "tests/subprocess.h"
 #include "tests/tempfolder.h"
+#include "tests/textparts.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "runner/run/run.h"
 #include "tests/files.h"
 #include "tests/printed.h"
-#include "tests/strings.h"
 #include "tests/tempfolder.h"
+#include "tests/textparts.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "testform.h"
 #include "tests/files.h"
 #include "tests/printed.h"
-#include "tests/strings.h"
 #include "tests/tempfolder.h"
+#include "tests/textparts.h"
 #include "vcl/virtualclock.h"
 #include "window/mainform.h"
 

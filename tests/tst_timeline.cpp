@@ -25,8 +25,8 @@
 #include "runner/timeline/timeline.h"
 #include "tests/files.h"
 #include "tests/printed.h"
-#include "tests/strings.h"
 #include "tests/tempfolder.h"
+#include "tests/textparts.h"
 #include "tests/xmlread.h"
 
 namespace {

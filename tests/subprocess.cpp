@@ -1,4 +1,4 @@
-#include "tests/process.h"
+#include "tests/subprocess.h"
 
 #include <chrono>
 #include <cstring>

@@ -2,7 +2,7 @@
 // A program started by a test as a shell starts it, as a process of its own: in a folder, with
 // changes to the environment it inherits, its standard output and error read as it writes them,
 // its exit status at the end. Nothing passes through a shell: each argument reaches the program
-// as it is given. fork and exec on POSIX, CreateProcessW on Windows (process.cpp).
+// as it is given. fork and exec on POSIX, CreateProcessW on Windows (subprocess.cpp).
 #include <memory>
 #include <optional>
 #include <string>
