@@ -5,6 +5,13 @@
 #include <iterator>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#endif
+
 namespace fs = std::filesystem;
 
 fs::path FsPath(const std::string& path)
@@ -24,6 +31,14 @@ std::string Utf8(const fs::path& path)
 #else
     return path.string();
 #endif
+}
+
+std::string Native(std::string path)
+{
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
 }
 
 std::string ReadText(const std::string& path)
@@ -69,3 +84,47 @@ std::vector<std::string> FilesIn(const std::string& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+#ifdef _WIN32
+
+namespace {
+
+std::string SystemReason(DWORD error)
+{
+    wchar_t* message = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    std::wstring text = length ? std::wstring(message, length) : std::wstring();
+    LocalFree(message);
+    while (!text.empty() &&
+           (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    return Utf8(fs::path(text));
+}
+
+} // namespace
+
+std::string MissingFileReason()
+{
+    return SystemReason(ERROR_FILE_NOT_FOUND);
+}
+
+std::string MissingFolderReason()
+{
+    return SystemReason(ERROR_PATH_NOT_FOUND);
+}
+
+#else
+
+std::string MissingFileReason()
+{
+    return std::strerror(ENOENT);
+}
+
+std::string MissingFolderReason()
+{
+    return std::strerror(ENOENT);
+}
+
+#endif

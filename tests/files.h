@@ -10,6 +10,10 @@
 std::filesystem::path FsPath(const std::string& path);
 std::string Utf8(const std::filesystem::path& path);
 
+// The path with each '/' the system's separator ('\\' on Windows), as a program writes a path it
+// puts together.
+std::string Native(std::string path);
+
 // The file's bytes; "(missing)" when it cannot be read.
 std::string ReadText(const std::string& path);
 // Writes the bytes to `name` in the folder, the folders on its way made where missing; false when
@@ -21,3 +25,9 @@ bool Exists(const std::string& path);
 long long FileSize(const std::string& path);
 // The names of the files in the folder, hidden ones too, folders left out; sorted.
 std::vector<std::string> FilesIn(const std::string& folder);
+
+// What the system says of a file that is not there, and of a path through a folder that is not
+// there, as a message gives the system's reason: strerror's words on POSIX (the same for both),
+// FormatMessage's on Windows, without the full stop.
+std::string MissingFileReason();
+std::string MissingFolderReason();

@@ -28,8 +28,16 @@ struct TRunnerFolder {
             start.environment = environment;
         return start;
     }
+    // Its standard output and error as text: on Windows, where a console program ends its lines
+    // in CR LF, with LF alone, as on POSIX.
     TFinished RunIn(const std::vector<std::string>& arguments, TStart start = {}) const
     {
-        return Run(TAVRELO_RUN, arguments, In(std::move(start)));
+        TFinished finished = Run(TAVRELO_RUN, arguments, In(std::move(start)));
+#ifdef _WIN32
+        for (std::string* text : {&finished.out, &finished.err})
+            for (std::size_t at = text->find("\r\n"); at != std::string::npos; at = text->find("\r\n", at))
+                text->erase(at, 1);
+#endif
+        return finished;
     }
 };

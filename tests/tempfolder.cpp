@@ -26,13 +26,19 @@ TTempFolder::TTempFolder()
         if (fs::create_directory(candidate, error))
             path_ = Utf8(candidate);
     }
-    for (char& c : path_)
-        if (c == '\\')
-            c = '/';
 #else
     std::string pattern = (base / "tavrelo-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()))
         path_ = pattern;
+#endif
+}
+
+std::string TTempFolder::FilePath(const std::string& name) const
+{
+#ifdef _WIN32
+    return path_ + "\\" + name;
+#else
+    return path_ + "/" + name;
 #endif
 }
 

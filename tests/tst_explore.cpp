@@ -106,7 +106,7 @@ TBenchState Opening()
 TEST_CASE("a broken rule shrinks to its smallest counterexample")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string rule;
         int steps;
         Strings counterexample;
@@ -179,7 +179,7 @@ TEST_CASE("every broken rule gets its own counterexample")
 TEST_CASE("a rule that tested nothing is named")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string rules;
         Strings notes;
     } cases[] = {
@@ -347,7 +347,7 @@ TEST_CASE("waits merge and shorten")
 TEST_CASE("typing shrinks")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string typed;
         std::string shrunk;
     } cases[] = {

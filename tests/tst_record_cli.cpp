@@ -24,26 +24,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The trace's rows without t_s and line.
-Strings Rows(const std::string& path)
-{
-    Strings rows;
-    for (const std::string& row : Split(ReadText(path), '\n', TEmptyParts::Skip)) {
-        Strings cells = Split(row, ',');
-        if (cells.size() > 3) {
-            cells.erase(cells.begin() + 3);
-            cells.erase(cells.begin() + 1);
-        }
-        rows.push_back(Join(cells, ","));
-    }
-    return rows;
-}
-
-bool Matches(const std::string& text, const char* pattern)
-{
-    return std::regex_search(text, std::regex(pattern));
-}
-
 // The test's folder, and tavrelo-run started there with its window on Qt's offscreen platform.
 struct Folder : TRunnerFolder {
     Folder()
@@ -66,7 +46,7 @@ struct Folder : TRunnerFolder {
 TEST_CASE_FIXTURE(Folder, "refused before the window opens")
 {
     const struct {
-        const char* what;
+        std::string what;
         Strings arguments;
         std::string err;
     } cases[] = {
@@ -93,12 +73,12 @@ TEST_CASE_FIXTURE(Folder, "refused before the window opens")
 #endif
         {"a folder that is not there",
          {"--record", "missing/new.scn", "--out", "made/o"},
-         "tavrelo-run: cannot write missing/new.scn.part: No such file or directory\n"},
+         "tavrelo-run: cannot write missing/new.scn.part: " + MissingFolderReason() + "\n"},
     };
     for (const auto& c : cases) {
         CAPTURE(c.what);
         TStart start;
-        if (std::string(c.what) == "no display")
+        if (c.what == "no display")
             start.environment = {
                 {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
         const TFinished finished = RunIn(c.arguments, start);
@@ -107,7 +87,7 @@ TEST_CASE_FIXTURE(Folder, "refused before the window opens")
         CHECK(finished.out == "");
         CHECK(ReadText(Path("there.scn")) == "someone's scenario\n");
         CHECK(ReadText(Path("left.scn.part")) == "a session that died\n");
-        for (const char* made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part", "made"}) {
+        for (const std::string made : {"new.scn", "new.scn.part", "left.scn", "o/new.csv.part", "made"}) {
             CAPTURE(made);
             CHECK_FALSE(Exists(Path(made))); // not even an empty --out folder
         }
@@ -115,6 +95,30 @@ TEST_CASE_FIXTURE(Folder, "refused before the window opens")
 }
 
 #ifndef _WIN32 // signals
+namespace {
+
+// The trace's rows without t_s and line.
+Strings Rows(const std::string& path)
+{
+    Strings rows;
+    for (const std::string& row : Split(ReadText(path), '\n', TEmptyParts::Skip)) {
+        Strings cells = Split(row, ',');
+        if (cells.size() > 3) {
+            cells.erase(cells.begin() + 3);
+            cells.erase(cells.begin() + 1);
+        }
+        rows.push_back(Join(cells, ","));
+    }
+    return rows;
+}
+
+bool Matches(const std::string& text, const char* pattern)
+{
+    return std::regex_search(text, std::regex(pattern));
+}
+
+} // namespace
+
 // Ended by a polite kill, the session is saved whole: FILE replays to the live trace.
 TEST_CASE_FIXTURE(Folder, "a session ended by SIGTERM is saved whole")
 {

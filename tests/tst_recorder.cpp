@@ -118,7 +118,7 @@ Strings Waits(const std::string& text)
 TEST_CASE("the waits keep every tick between the same actions")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string session;
         Strings waits;
     } cases[] = {
@@ -207,6 +207,7 @@ TEST_CASE("a session as its file holds it")
     CHECK(recorder.Actions() == 6);
 }
 
+#ifndef _WIN32 // a file removed, or its folder, while it is open
 // FILE.part gone during the session (alone, or with its folder) is noticed at the next piece and
 // said; the whole recording is saved at the end where it can be: FILE when its folder is there,
 // else NAME.recovered.scn in the working folder.
@@ -214,7 +215,7 @@ TEST_CASE("the recording file loses nothing")
 {
     namespace fs = std::filesystem;
     const struct {
-        const char* what;
+        std::string what;
         std::string lost;
         std::string savedIn; // relative to the test's folder
     } cases[] = {
@@ -261,3 +262,4 @@ TEST_CASE("the recording file loses nothing")
         CHECK_FALSE(Exists(folder.FilePath("d/s.scn.part")));
     }
 }
+#endif

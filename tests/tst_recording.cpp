@@ -149,7 +149,7 @@ TEST_CASE("a session replays to the same trace")
     CHECK(recording.EndAndReplay(12345) == Strings());
     const Strings live = recording.LiveRows();
     CHECK(recording.ReplayedRows() == live);
-    for (const char* cause : {",start,", ",set,", ",press,", ",tick,"}) {
+    for (const std::string cause : {",start,", ",set,", ",press,", ",tick,"}) {
         CAPTURE(cause);
         CHECK(std::any_of(live.begin(), live.end(), [&](const std::string& row) { return Contains(row, cause); }));
     }

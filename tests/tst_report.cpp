@@ -132,6 +132,13 @@ std::string PercentDecoded(const std::string& text)
     return bytes;
 }
 
+// Whether the path lies in the folder, both whole and real.
+bool Inside(const std::filesystem::path& folder, const std::filesystem::path& path)
+{
+    const std::filesystem::path relative = path.lexically_relative(folder);
+    return !folder.empty() && !relative.empty() && *relative.begin() != "..";
+}
+
 // The pages every case reads, written once for the whole program by the runs below.
 class TPages {
 public:
@@ -199,7 +206,7 @@ const TPages& Pages()
 TEST_CASE("the header says what ran")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string page;
         std::string verdict;
         std::string fact;
@@ -227,7 +234,7 @@ TEST_CASE("the header says what ran")
 TEST_CASE("each file has its section")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string page;
         std::string file;
         std::string status;
@@ -295,7 +302,7 @@ TEST_CASE("the page refers to nothing else")
 {
     namespace fs = std::filesystem;
     const struct {
-        const char* what;
+        std::string what;
         std::string page;
         std::string out;
         int files; // references to --out files
@@ -312,7 +319,7 @@ TEST_CASE("the page refers to nothing else")
         CHECK(read.error == "");
         std::error_code error;
         const fs::path pageFolder = FsPath(Pages().Path(c.page)).parent_path();
-        const std::string outFolder = Utf8(fs::canonical(FsPath(Pages().Path(c.out)), error)) + "/";
+        const fs::path outFolder = fs::canonical(FsPath(Pages().Path(c.out)), error);
         int toFiles = 0;
         for (const std::string& reference : read.references) {
             CAPTURE(reference);
@@ -322,7 +329,7 @@ TEST_CASE("the page refers to nothing else")
             }
             // A link is percent-encoded bytes: the file's name as the system holds it.
             const fs::path target = fs::canonical(pageFolder / FsPath(PercentDecoded(reference)), error);
-            CHECK(Utf8(error ? fs::path() : target).starts_with(outFolder));
+            CHECK(Inside(outFolder, error ? fs::path() : target));
             ++toFiles;
         }
         CHECK(toFiles == c.files);
@@ -330,7 +337,7 @@ TEST_CASE("the page refers to nothing else")
         std::sort(ids.begin(), ids.end());
         CHECK(std::adjacent_find(ids.begin(), ids.end()) ==
               ids.end()); // each picture's ids kept apart from the others'
-        for (const char* element : {"script", "iframe", "object", "embed", "link", "img", "foreignObject"}) {
+        for (const std::string element : {"script", "iframe", "object", "embed", "link", "img", "foreignObject"}) {
             CAPTURE(element);
             CHECK_FALSE(Holds(read.elements, element));
         }

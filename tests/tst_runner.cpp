@@ -49,7 +49,7 @@ using Strings = std::vector<std::string>;
 TEST_CASE("ticks come as the window's timer brings them")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         Strings passes; // left unchecked where empty
     } cases[] = {
@@ -76,7 +76,7 @@ TEST_CASE("ticks come as the window's timer brings them")
 TEST_CASE("a set is one arbiter pass for each value that changes")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         Strings passes;
     } cases[] = {
@@ -125,7 +125,7 @@ TEST_CASE("a replayed row applies once time reaches it")
 TEST_CASE("wait-until goes tick by tick until it holds")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         std::int64_t endsAt;
         std::string failure;
@@ -149,7 +149,7 @@ TEST_CASE("wait-until goes tick by tick until it holds")
 TEST_CASE("a failed step says what and where, with the state")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         std::string failure;
     } cases[] = {
@@ -172,7 +172,7 @@ TEST_CASE("a failed step says what and where, with the state")
 TEST_CASE("press up and down and type, as the window takes them")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         Strings passes;
     } cases[] = {
@@ -214,7 +214,7 @@ TEST_CASE("a run stops at its first failure unless it keeps going")
 TEST_CASE("the battery arrows and typing act as in the window")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         Strings passes;
     } cases[] = {
@@ -237,7 +237,7 @@ TEST_CASE("the battery arrows and typing act as in the window")
 TEST_CASE("a rule is checked at every pass and press")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         std::string failure;
     } cases[] = {
@@ -293,7 +293,7 @@ TEST_CASE("a broken rule stops the run there")
 TEST_CASE("a rule counts the checks its conditions held")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         long long checks;
         long long held;
@@ -402,7 +402,7 @@ TEST_CASE("the tick count stops at its limit")
 TEST_CASE("coverage counts what the passes reached")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string scenario;
         Strings reached; // "item count place", in the items' order
     } cases[] = {

@@ -100,7 +100,7 @@ struct Folder : TRunnerFolder {
 TEST_CASE_FIXTURE(Folder, "the status says what happened")
 {
     const struct {
-        const char* what;
+        std::string what;
         Strings arguments;
         int status;
         std::string out;
@@ -126,7 +126,7 @@ TEST_CASE_FIXTURE(Folder, "the status says what happened")
          {"missing.scn"},
          2,
          "FAIL missing\n0 passed, 1 failed\n",
-         "missing.scn: cannot read: No such file or directory"},
+         "missing.scn: cannot read: " + MissingFileReason()},
 #ifndef _WIN32 // a device in the file system
         {"a device", {"/dev/zero"}, 2, "FAIL zero\n0 passed, 1 failed\n", "/dev/zero: cannot read: not a regular file"},
 #endif
@@ -294,7 +294,7 @@ TEST_CASE_FIXTURE(Folder, "a name stays text in every picture")
 {
     Write("tags.scn", "scenario \"<svg onload=x> & </title>\x07\"\nexpect motor=Left\n");
     CHECK(RunIn({"--out", "tags", "--junit", "tags/run.xml", "tags.scn"}).status == 1);
-    for (const char* written : {"tags/tags.svg", "tags/run.xml"}) {
+    for (const std::string written : {"tags/tags.svg", "tags/run.xml"}) {
         CAPTURE(written);
         const xmlread::TDocument document = xmlread::ReadFile(Path(written));
         CHECK(document.error == "");
@@ -317,7 +317,7 @@ TEST_CASE_FIXTURE(Folder, "the trace has a row for every pass")
     const Strings fail = Split(ReadText(Path("traces/fail.csv")), '\n');
     REQUIRE(fail.size() > 2);
     CHECK(fail[2] == "1,0,set,1,60,0,96,0,Collision Avoid,Left,0,1,0,1");
-    for (const char* picture : {"traces/pass.svg", "traces/pass.png", "traces/fail.svg", "traces/fail.png"}) {
+    for (const std::string picture : {"traces/pass.svg", "traces/pass.png", "traces/fail.svg", "traces/fail.png"}) {
         CAPTURE(picture);
         CHECK(Exists(Path(picture)));
     }
@@ -374,7 +374,7 @@ TEST_CASE_FIXTURE(Folder, "two runs at once each write a whole trace")
 TEST_CASE_FIXTURE(Folder, "a signal stops the run and keeps its outputs")
 {
     const struct {
-        const char* what;
+        std::string what;
         int signal;
     } cases[] = {
         {"SIGINT", SIGINT},
@@ -444,7 +444,7 @@ TEST_CASE_FIXTURE(Folder, "exploring finds and shrinks a broken rule")
               steps + " steps; behaviour reached Retreat, Collision Avoid, Wander\n");
     CHECK(ReadText(Path("found/props.2.counterexample.scn")) == counterexample);
     CHECK(ReadText(Path("found/props.2.found.scn")).starts_with("# Walk 2 of tavrelo-run --explore --seed 8127"));
-    for (const char* written : {"found/props.2.counterexample.csv", "found/props.2.counterexample.png"}) {
+    for (const std::string written : {"found/props.2.counterexample.csv", "found/props.2.counterexample.png"}) {
         CAPTURE(written);
         CHECK(Exists(Path(written)));
     }
@@ -509,8 +509,8 @@ TEST_CASE_FIXTURE(Folder, "exploring goes on past a broken rule")
     CHECK(
         failures[1].starts_with("two.scn:3: always ir<90 => motor=Left broken by line 5 of the counterexample below"));
     CHECK(Contains(finished.err, "\nnever time>=200\nwait 200s\n"));
-    for (const char* written : {"two/two.2.counterexample.scn", "two/two.2.found.scn", "two/two.3.counterexample.scn",
-                                "two/two.3.found.scn"}) {
+    for (const std::string written : {"two/two.2.counterexample.scn", "two/two.2.found.scn",
+                                      "two/two.3.counterexample.scn", "two/two.3.found.scn"}) {
         CAPTURE(written);
         CHECK(Exists(Path(written)));
     }
@@ -576,7 +576,7 @@ TEST_CASE_FIXTURE(Folder, "an interrupted explore is an error of the run")
 TEST_CASE_FIXTURE(Folder, "coverage is counted over the run")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string least;
         int status;
         std::string gate;
@@ -632,8 +632,8 @@ TEST_CASE_FIXTURE(Folder, "files of one name go to folders of their own")
     Write("ci/c/r.scn", "never ir=5\n");
     Write("ci/d/r.scn", "never bumper=on\n");
     CHECK(RunIn({"--explore", "--seed", "1", "--out", "explored", "ci/c/r.scn", "ci/d/r.scn"}).status == 1);
-    for (const char* written : {"explored/c/r.1.counterexample.scn", "explored/c/r.1.counterexample.csv",
-                                "explored/d/r.1.counterexample.png", "explored/d/r.1.found.scn"}) {
+    for (const std::string written : {"explored/c/r.1.counterexample.scn", "explored/c/r.1.counterexample.csv",
+                                      "explored/d/r.1.counterexample.png", "explored/d/r.1.found.scn"}) {
         CAPTURE(written);
         CHECK(Exists(Path(written)));
     }

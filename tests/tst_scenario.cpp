@@ -50,7 +50,7 @@ struct Folder {
 TEST_CASE("each line is one step")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string line;
         std::string step;
     } cases[] = {
@@ -106,7 +106,7 @@ TEST_CASE("each line is one step")
 TEST_CASE_FIXTURE(Folder, "a log's name is written as it reads back")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string name;
         std::string written;
     } cases[] = {
@@ -149,7 +149,7 @@ TEST_CASE("the name comes from the first step or the stem")
 TEST_CASE("lines end as any editor ends them")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string text;
     } cases[] = {
         {"LF", "scenario x\nwait 1s\n\nexpect time=1\n"},
@@ -169,7 +169,7 @@ TEST_CASE("lines end as any editor ends them")
 TEST_CASE("a file with a mistake does not load")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string text;
         std::string error;
     } cases[] = {
@@ -254,7 +254,7 @@ TEST_CASE("a file with a mistake does not load")
          "t.scn:2: scenario names the scenario only as its first step"},
         {"a name in two words", "scenario Two words",
          "t.scn:1: scenario takes one name; write a name with blanks in double quotes"},
-        {"a missing log", "\nreplay nowhere.csv", "t.scn:2: cannot read nowhere.csv: No such file or directory"},
+        {"a missing log", "\nreplay nowhere.csv", "t.scn:2: cannot read nowhere.csv: " + MissingFileReason()},
         {"a control character in a word", "sett\x07 ir=5",
          "t.scn:1: unknown step 'sett\\x07': a step is scenario, set, press, type, wait, expect, wait-until, "
          "replay, always or never"},
@@ -272,7 +272,7 @@ TEST_CASE_FIXTURE(Folder, "a log is read row by row")
     const std::vector<std::string> rows{"2@0: ir=120 bumper=off", "4@1500: ir=89", "5@1500: bumper=on",
                                         "6@4250: ir=0 bumper=on"};
     const struct {
-        const char* what;
+        std::string what;
         std::string log;
         std::vector<std::string> rows;
         std::string note; // after the log's path
@@ -322,7 +322,7 @@ TEST_CASE_FIXTURE(Folder, "a log named twice is read once")
 TEST_CASE_FIXTURE(Folder, "a log with a mistake does not load")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string log;
         std::string error; // after the log's path
     } cases[] = {
@@ -360,12 +360,12 @@ TEST_CASE_FIXTURE(Folder, "a file that cannot be read does not load")
     REQUIRE(::mkfifo(fifo.c_str(), 0600) == 0);
 #endif
     const struct {
-        const char* what;
+        std::string what;
         std::string path;
         std::string error;
     } cases[] = {
         {"missing", folder.FilePath("missing.scn"),
-         folder.FilePath("missing.scn") + ": cannot read: No such file or directory"},
+         folder.FilePath("missing.scn") + ": cannot read: " + MissingFileReason()},
         {"a folder", folder.Path(), folder.Path() + ": cannot read: it is a folder"},
 #ifndef _WIN32 // devices and pipes in the file system
         {"a device", "/dev/zero", "/dev/zero: cannot read: not a regular file"},

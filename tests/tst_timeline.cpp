@@ -367,7 +367,7 @@ TEST_CASE("the short run's picture says")
     const TSvgContent svg = ReadSvg(Pictures().shortSvg);
     REQUIRE(svg.read);
     const struct {
-        const char* what;
+        std::string what;
         std::string text;
     } cases[] = {
         {"its title", "Short run"},
@@ -400,7 +400,7 @@ TEST_CASE("each pass of a moment has its slot")
     REQUIRE(start);
     REQUIRE(bumperRow);
     const struct {
-        const char* what;
+        std::string what;
         std::string slot;
         TIrSide ir;
         bool bumper;
@@ -452,7 +452,7 @@ TEST_CASE("checks and failures are marked with their lines")
     const TSvgContent svg = ReadSvg(Pictures().shortSvg);
     REQUIRE(svg.read);
     const struct {
-        const char* what;
+        std::string what;
         std::string label;
         bool red;
         std::string slot;
@@ -485,7 +485,7 @@ TEST_CASE("names stand in their own bands")
     const TSvgContent svg = ReadSvg(Pictures().runSvg);
     REQUIRE(svg.read);
     const struct {
-        const char* what;
+        std::string what;
         std::string row;
         Strings names;
     } cases[] = {
@@ -511,7 +511,7 @@ TEST_CASE("the Ticks row shows the time input and each tick")
     const TSvgText* row = svg.Find("Ticks");
     REQUIRE(row);
     std::vector<double> ticks;
-    for (const char* label : {"1 s", "2 s", "3 s"}) {
+    for (const std::string label : {"1 s", "2 s", "3 s"}) {
         CAPTURE(label);
         const TSvgText* time = svg.Find(label);
         REQUIRE(time);
@@ -546,7 +546,7 @@ TEST_CASE("the Ticks row shows the time input and each tick")
 TEST_CASE("every pass is told in full where it shows")
 {
     const struct {
-        const char* what;
+        std::string what;
         std::string picture;
         std::string title;
     } cases[] = {
@@ -646,7 +646,7 @@ TEST_CASE("crowded marks join their labels")
 TEST_CASE("the axis counts in units that fit the run")
 {
     const struct {
-        const char* what;
+        std::string what;
         int seconds;
         std::string label;
         std::string notLabel;
@@ -679,7 +679,7 @@ TEST_CASE("the PNG decodes at least 800 pixels wide")
 TEST_CASE("a day draws few shapes")
 {
     const struct {
-        const char* what;
+        std::string what;
         TDay day;
         int mostShapes;
     } cases[] = {
@@ -731,7 +731,7 @@ TEST_CASE("a day draws few shapes")
 TEST_CASE("a file that cannot be written is named")
 {
     const struct {
-        const char* what;
+        std::string what;
         bool svgMissing;
     } cases[] = {
         {"the SVG's folder missing", true},
