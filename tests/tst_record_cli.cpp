@@ -67,7 +67,7 @@ TEST_CASE_FIXTURE(Folder, "refused before the window opens")
          "tavrelo-run: left.scn.part exists: an earlier recording that did not end; look at it, then move it away\n"},
         {"a trace over the recording",
          {"--record", "o/new.csv", "--out", "o"},
-         "tavrelo-run: --out would write o/new.csv, where the recording goes\n"},
+         "tavrelo-run: --out would write " + Native("o/new.csv") + ", where the recording goes\n"},
 #ifndef _WIN32 // an X display
         {"no display", {"--record", "new.scn", "--out", "made/o"}, "tavrelo-run: cannot open display :97\n"},
 #endif

@@ -58,6 +58,12 @@ TReport ReadReport(const std::string& path)
     return report;
 }
 
+// How a report attaches a picture the run wrote, at its path as the system writes it.
+std::string Attachment(const std::string& path)
+{
+    return "[[ATTACHMENT|" + Native(path) + "]]";
+}
+
 // The case's failure, error or skip, and what it printed: the entry for the case at `at`, or
 // "(none)".
 std::string CaseAt(const TReport& report, std::size_t at)
@@ -166,7 +172,8 @@ TEST_CASE_FIXTURE(Folder, "the status says what happened")
          {"--out", ".", "replays.scn", "log.scn"},
          2,
          "",
-         "tavrelo-run: log.scn would write ./log.csv over " + Path("log.csv") + ", which the run reads"},
+         "tavrelo-run: log.scn would write " + Native("./log.csv") + " over " + Path("log.csv") +
+             ", which the run reads"},
         {"a report over a scenario",
          {"--junit", "other/../pass.scn", "pass.scn"},
          2,
@@ -277,14 +284,16 @@ TEST_CASE_FIXTURE(Folder, "the JUnit report holds every scenario")
     // A scenario with two failed steps is one failed test.
     CHECK(report.suites == Strings{"5 2 1 0"});
     CHECK(report.cases ==
-          Strings{"Wander at rest|pass.scn|pass.scn||out: [[ATTACHMENT|o/pass.png]]",
+          Strings{"Wander at rest|pass.scn|pass.scn||out: " + Attachment("o/pass.png"),
                   "twice|twice.scn|twice.scn|2|failure: twice.scn:2: expected behaviour=Wander, got Collision Avoid "
-                  "(t=0 s; ir=60 bumper=off battery=96 time=0)|out: [[ATTACHMENT|o/twice.png]]",
+                  "(t=0 s; ir=60 bumper=off battery=96 time=0)|out: " +
+                      Attachment("o/twice.png"),
                   "bad|bad.scn|bad.scn||error(load): bad.scn:2: unknown step 'sett': a step is scenario, set, press, "
                   "type, wait, expect, wait-until, replay, always or never",
-                  "elsewhere|other|other/elsewhere.scn||out: [[ATTACHMENT|o/elsewhere.png]]",
+                  "elsewhere|other|other/elsewhere.scn||out: " + Attachment("o/elsewhere.png"),
                   "bell\uFFFD \uFFFD\uFFFD[31m|bell.scn|bell.scn|2|failure: bell.scn:2: expected motor=Left, got "
-                  "Forward (t=0 s; ir=100 bumper=off battery=96 time=0)|out: [[ATTACHMENT|o/bell.png]]"});
+                  "Forward (t=0 s; ir=100 bumper=off battery=96 time=0)|out: " +
+                      Attachment("o/bell.png")});
     // The failure's text holds every failed step.
     CHECK(Contains(ReadText(Path("reports/run.xml")), "twice.scn:3: expected motor=Forward, got Left"));
 }
@@ -453,7 +462,8 @@ TEST_CASE_FIXTURE(Folder, "exploring finds and shrinks a broken rule")
     CHECK(report.suites == Strings{"1 1 0 0"});
     CAPTURE(CaseAt(report, 0));
     CHECK(CaseAt(report, 0).starts_with("props|props.scn|props.scn|2|failure: props.scn:2: always ir<90"));
-    CHECK(CaseAt(report, 0).ends_with("|out: [[ATTACHMENT|found/props.2.counterexample.png]]\nprops.scn:3: always "
+    CHECK(CaseAt(report, 0).ends_with("|out: " + Attachment("found/props.2.counterexample.png") +
+                                      "\nprops.scn:3: always "
                                       "behaviour=none => motor=Off: never tested: behaviour=none never held in " +
                                       steps + " steps; behaviour reached Retreat, Collision Avoid, Wander"));
     CHECK(Contains(ReadText(Path("found/run.xml")), "set bumper=on"));
@@ -624,7 +634,7 @@ TEST_CASE_FIXTURE(Folder, "files of one name go to folders of their own")
     CHECK(std::count(a.begin(), a.end(), '\n') == 2);
     CHECK(std::count(b.begin(), b.end(), '\n') == 3);
     CHECK(Exists(Path("apart/pass.csv")));
-    CHECK(Contains(ReadText(Path("apart/run.xml")), "[[ATTACHMENT|apart/b/x.png]]"));
+    CHECK(Contains(ReadText(Path("apart/run.xml")), Attachment("apart/b/x.png")));
     CHECK(RunIn({"ci/a/x.scn", "ci/b/x.scn"}).status == 0);
     CHECK_FALSE(Exists(Path("a"))); // without --out, no folder at all
 
