@@ -1,7 +1,5 @@
 #include "runner/cli/program.h"
 
-#include <QString>
-#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -17,16 +15,16 @@
 #include <unistd.h>
 
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/cli/recordcommand.h"
-#include "runner/run/run.h"
-#include "runner/scenario/scenario.h"
-#include "runner/scenario/sensorlog.h"
-#include "runner/cli/suite.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputs.h"
+#include "runner/cli/recordcommand.h"
+#include "runner/cli/suite.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+#include "runner/scenario/sensorlog.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 
@@ -179,21 +177,6 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     return {};
 }
 
-TSuite* running = nullptr; // the suite under way, for a display that goes away
-
-// Qt's own notes (a missing runtime folder and the like) would mix with the failures on standard
-// error. A display that goes away ends the program from inside Qt: the run is wound up first,
-// and ends as it does when the window is closed.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.contains(QLatin1String("connection broke")) || !running)
-        return;
-    running->DisplayLost();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
-}
-
 TSuiteOptions SuiteOptions(const TOptions& options)
 {
     TSuiteOptions suite;
@@ -246,10 +229,18 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     if (const std::string problem = outputs.MakeFolders(); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
-    running = &suite;
-    qInstallMessageHandler(WatchQtMessages);
+    // The platform's own notes (a missing runtime folder and the like) would mix with the failures
+    // on standard error. A display that goes away ends the program: the run is wound up first, and
+    // ends as it does when the window is closed.
+    Application->PlatformNotes = false;
+    Application->OnDisplayLost = [&suite](TObject*) {
+        suite.DisplayLost();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(suite.Status(), aCheckFailed));
+    };
     suite.Run(loaded);
-    running = nullptr;
+    Application->OnDisplayLost = nullptr;
     return caughtSignal ? bySignal + caughtSignal : suite.Status();
 }
 
