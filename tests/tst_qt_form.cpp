@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <clocale>
+#include <cstdio>
 #include <xcb/xcb.h>
 
 #include "support.h"
@@ -306,6 +308,18 @@ end)");
         Application->OnDisplayLost = nullptr;
         QTest::ignoreMessage(QtWarningMsg, "a note shown");
         qWarning("a note shown");
+    }
+
+    // CTest starts this program with Turkish numbers (tests/CMakeLists.txt), which QApplication
+    // hands the C library: a decimal number in a report the runner writes while its window is
+    // shown would read "1,5" there.
+    void numbersKeepTheirPointInEveryLanguage()
+    {
+        if (qgetenv("LC_NUMERIC") != "tr_TR.UTF-8" || !std::setlocale(LC_NUMERIC, nullptr))
+            QSKIP("started without Turkish numbers");
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        QCOMPARE(QString(text), QString("1.5"));
     }
 
     void opensWhereTheWholeWindowIsSeen_data()

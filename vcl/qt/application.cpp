@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,6 +116,9 @@ void TQtBackend::Start(const TStartup& startup)
         qInstallMessageHandler(previous);
         ownsQt_ = true;
     }
+    // QApplication takes the C library's locale from the environment; numbers the program writes
+    // with the C library (a report's "0.131 s") keep their point in every language.
+    std::setlocale(LC_NUMERIC, "C");
     if (!watchingMessages_) {
         watchingMessages_ = true;
         starting = &startup_;
