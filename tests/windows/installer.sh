@@ -150,7 +150,8 @@ same_files "uninstalling left or took the files above"
 wine "$setup" /S /ADDTOPATH || fail "setup /S /ADDTOPATH failed"
 [ "$(value "$environment_key" Path)" = "$path_before;C:\\Program Files\\Tavrelo Test" ] ||
     fail "the PATH is '$(value "$environment_key" Path)' after /ADDTOPATH"
-(cd "$work" && wine cmd.exe /c "tavrelo-run.exe --version" >/dev/null) || fail "tavrelo-run.exe is not found through the PATH"
+found=$(cd "$work" && wine cmd.exe /c "tavrelo-run.exe --version" 2>&1) ||
+    fail "tavrelo-run.exe is not found through the PATH (status $?): $found"
 uninstall
 [ "$(value "$environment_key" Path)" = "$path_before" ] || fail "the PATH is '$(value "$environment_key" Path)' after uninstalling"
 same_files "uninstalling after /ADDTOPATH left or took the files above"

@@ -840,10 +840,14 @@ TEST_CASE("An error in a handler is shown in the error box, and the program goes
     CHECK(Text(box) == L"failing_window.exe"); // the program's file name as its caption
     CHECK(Text(FindWindowExW(box, nullptr, L"Static", L"The button's handler failed")) ==
           L"The button's handler failed");
-    bool errorIcon = false;
-    for (HWND child : Descendants(box))
-        errorIcon = errorIcon || ShowsIcon(child, LoadIconW(nullptr, MAKEINTRESOURCEW(32513))); // IDI_ERROR
-    CHECK(errorIcon);
+    // Looked for until the box has painted it: the box is shown before it is painted.
+    const HICON errorIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32513)); // IDI_ERROR
+    CHECK(WaitFor([&] {
+        for (HWND child : Descendants(box))
+            if (ShowsIcon(child, errorIcon))
+                return true;
+        return false;
+    }));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     CHECK(WaitFor([&] { return !IsWindow(box); }));
 
