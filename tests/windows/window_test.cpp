@@ -583,22 +583,32 @@ TEST_CASE("The lamps: a black outline a pixel wide round a solid fill; Forward s
     const TBench bench(program);
     const COLORREF black = RGB(0, 0, 0);
     const COLORREF red = RGB(255, 0, 0);
-    const COLORREF face = PixelAt(bench.window, 450, 70); // beside the lamps, under "Motors"
+    struct TPixel {
+        int x, y;
+        COLORREF colour;
+    };
+    // Each lamp is painted in its own time: the pixels are looked at until they all show.
+    const auto shows = [&](const std::vector<TPixel>& pixels) {
+        return WaitFor([&] {
+            for (const TPixel& pixel : pixels)
+                if (PixelAt(bench.window, pixel.x, pixel.y) != pixel.colour)
+                    return false;
+            return true;
+        });
+    };
+    // Forward (480, 64, 25 x 17) is lit, Left (456, 80, 25 x 17) dark; the face beside them, under "Motors".
+    REQUIRE(shows({{492, 72, red}}));
+    const COLORREF face = PixelAt(bench.window, 450, 70);
     REQUIRE(face != black);
-    // Forward (480, 64, 25 x 17) is lit; Left (456, 80, 25 x 17) is dark.
-    CHECK(WaitFor([&] { return PixelAt(bench.window, 492, 72) == red; }));
-    CHECK(PixelAt(bench.window, 480, 64) == black); // a square corner
-    CHECK(PixelAt(bench.window, 492, 64) == black); // the outline
-    CHECK(PixelAt(bench.window, 481, 65) == red);   // the fill, right inside it
-    CHECK(PixelAt(bench.window, 468, 88) == black);
-    CHECK(PixelAt(bench.window, 456, 80) == face); // a round corner
-    CHECK(PixelAt(bench.window, 468, 80) == black);
+    CHECK(shows({{480, 64, black}})); // a square corner
+    CHECK(shows({{492, 64, black}})); // the outline
+    CHECK(shows({{481, 65, red}}));   // the fill, right inside it
+    CHECK(shows({{468, 88, black}, {468, 80, black}}));
+    CHECK(shows({{456, 80, face}})); // a round corner
 
     for (int i = 0; i < 11; ++i)
         bench.Scroll(bench.irBar, SB_LINELEFT);
-    CHECK(WaitFor([&] { return PixelAt(bench.window, 468, 88) == red; }));
-    CHECK(PixelAt(bench.window, 468, 80) == black);
-    CHECK(PixelAt(bench.window, 492, 72) == black);
+    CHECK(shows({{468, 88, red}, {468, 80, black}, {456, 80, face}, {492, 72, black}}));
 }
 
 TEST_CASE("The bumper bar: On puts Retreat in charge, and a request past the end changes nothing")
