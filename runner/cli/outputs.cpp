@@ -103,11 +103,12 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
 std::string TOutputs::MakeFolders() const
 {
     for (const auto& [path, stem] : stems_) {
-        std::error_code error;
+        std::error_code made;
+        std::error_code asked; // a folder that cannot even be looked at is no folder made
         const std::filesystem::path folder = SystemPath(stem).parent_path();
-        std::filesystem::create_directories(folder, error);
-        if (!std::filesystem::is_directory(folder))
-            return "cannot make the folder " + PathText(PathString(folder)) + ": " + error.message();
+        std::filesystem::create_directories(folder, made);
+        if (!std::filesystem::is_directory(folder, asked))
+            return "cannot make the folder " + PathText(PathString(folder)) + ": " + (made ? made : asked).message();
     }
     return {};
 }
