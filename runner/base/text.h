@@ -23,3 +23,9 @@ std::string XmlSafe(std::string_view text);
 
 // "a, b, c or d": the words as a sentence lists them, joined by `last` before the last.
 std::string Listed(const std::vector<std::string>& words, const char* last = "or");
+
+// The words with `between` between each two: "a, b, c".
+std::string Joined(const std::vector<std::string>& words, const char* between = ", ");
+
+// The count and the word for what it counts: "1 pass", "2 passes".
+std::string Counted(long long count, const char* one, const char* many);

@@ -17,28 +17,22 @@
 #include <unistd.h>
 
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/cli/recordcommand.h"
-#include "runner/run/run.h"
-#include "runner/scenario/scenario.h"
-#include "runner/scenario/sensorlog.h"
-#include "runner/cli/suite.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputfolders.h"
+#include "runner/cli/outputs.h"
+#include "runner/cli/recordcommand.h"
+#include "runner/cli/suite.h"
+#include "runner/run/run.h"
+#include "runner/scenario/scenario.h"
+#include "runner/scenario/sensorlog.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
 
 namespace {
-
-// Exit statuses, one meaning each.
-constexpr int allPassed = 0;
-constexpr int aCheckFailed = 1; // a step failed, a rule broke, or the shown window was closed
-constexpr int cannotRun = 2;    // bad usage, a file that does not load, an output that cannot be written
-constexpr int bySignal = 128;   // plus the signal's number: interrupted
-
-namespace fs = std::filesystem;
 
 // The signal that interrupted the run; 0 while none has.
 volatile std::sig_atomic_t caughtSignal = 0;
@@ -67,34 +61,15 @@ bool Interrupted()
     return caughtSignal != 0;
 }
 
-// Makes the folder of a file the run writes at its end and checks it can be written there.
-std::string PrepareFile(const std::string& file, TMadeFolders& made)
-{
-    std::error_code error;
-    if (fs::is_directory(file, error))
-        return "cannot write " + PathText(file) + ": it is a folder";
-    const fs::path parent = fs::path(file).parent_path();
-    if (!parent.empty())
-        if (std::string problem = made.Make(parent.string()); !problem.empty())
-            return problem;
-    return WritableProblem(file);
-}
-
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
 std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
 {
-    std::error_code error;
-    if (!options.out.empty()) {
-        if (fs::exists(options.out, error) && !fs::is_directory(options.out, error))
-            return "--out names a folder, and " + PathText(options.out) + " is a file";
-        if (std::string problem = made.Make(options.out); !problem.empty())
+    if (!options.out.empty())
+        if (std::string problem = PrepareOutFolder(options.out, made); !problem.empty())
             return problem;
-        if (std::string problem = WritableProblem((fs::path(options.out) / "tavrelo-run").string()); !problem.empty())
-            return "cannot write in " + PathText(options.out) + problem.substr(problem.rfind(':'));
-    }
     for (const std::string& file : {options.junit, options.report})
         if (!file.empty())
-            if (std::string problem = PrepareFile(file, made); !problem.empty())
+            if (std::string problem = PrepareOutputFile(file, made); !problem.empty())
                 return problem;
     return {};
 }
@@ -191,7 +166,7 @@ void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& messag
     running->DisplayLost();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(caughtSignal ? bySignal + caughtSignal : std::max(running->Status(), aCheckFailed));
+    std::_Exit(caughtSignal ? ExitBySignal + caughtSignal : std::max(running->Status(), ExitCheckFailed));
 }
 
 TSuiteOptions SuiteOptions(const TOptions& options)
@@ -216,19 +191,19 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
     if (options.show && !DisplayGiven()) {
         std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-        return cannotRun;
+        return ExitCannotRun;
     }
     // Scenario runs and exploring need no screen: the window runs on the headless backend.
     if (!options.show)
         InstallBackend(&HeadlessBackend());
-    Application->NoDisplayStatus = cannotRun;
+    Application->NoDisplayStatus = ExitCannotRun;
     Application->Initialize();
     // Nothing is made on the way to a refusal, so a refused run leaves no empty folder behind.
     TMadeFolders made;
     const auto refuse = [&made](const std::string& problem) {
         made.RemoveEmpty();
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-        return cannotRun;
+        return ExitCannotRun;
     };
     if (const std::string problem = PrepareOutputs(options, made); !problem.empty())
         return refuse(problem);
@@ -250,7 +225,7 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     qInstallMessageHandler(WatchQtMessages);
     suite.Run(loaded);
     running = nullptr;
-    return caughtSignal ? bySignal + caughtSignal : suite.Status();
+    return caughtSignal ? ExitBySignal + caughtSignal : suite.Status();
 }
 
 } // namespace
@@ -262,15 +237,15 @@ int RunProgram(const std::vector<std::string>& arguments)
         options = ParseOptions(arguments);
     } catch (const EUsage& e) {
         std::fprintf(stderr, "tavrelo-run: %s\nTry 'tavrelo-run --help'.\n", e.Message().c_str());
-        return cannotRun;
+        return ExitCannotRun;
     }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+        return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
     if (options.version) {
         std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
-        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+        return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
     CatchSignals();
     if (!options.record.empty())
@@ -281,6 +256,6 @@ int RunProgram(const std::vector<std::string>& arguments)
         return status;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "tavrelo-run: not enough memory\n");
-        return cannotRun;
+        return ExitCannotRun;
     }
 }

@@ -11,33 +11,24 @@
 #include <unistd.h>
 
 #include "runner/base/folders.h"
-#include "runner/cli/options.h"
-#include "runner/cli/outputs.h"
-#include "runner/record/scenariowriter.h"
-#include "runner/record/recordfile.h"
-#include "runner/record/livesession.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/cli/options.h"
+#include "runner/cli/outputfolders.h"
+#include "runner/cli/outputs.h"
+#include "runner/record/livesession.h"
+#include "runner/record/recordfile.h"
+#include "runner/record/scenariowriter.h"
 #include "vcl/application.h"
 #include "vcl/timer.h"
 #include "window/announcement.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int saved = 0;
-constexpr int cannotRecord = 2;
-
 void Say(const std::string& problem)
 {
     std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-}
-
-// "1 tick", "2 ticks".
-std::string Counted(int count, const std::string& what)
-{
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 // "2026-12-15 17:42:08", local time.
@@ -67,14 +58,7 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
         for (const std::string& own : {file.Path(), file.PartPath()})
             if (RealPath(output) == RealPath(own))
                 return "--out would write " + output + ", where the recording goes";
-    std::error_code error;
-    if (fs::exists(out, error) && !fs::is_directory(out, error))
-        return "--out names a folder, and " + out + " is a file";
-    if (std::string problem = made.Make(out); !problem.empty())
-        return problem;
-    if (::access(out.c_str(), W_OK) != 0)
-        return "cannot write in " + PathText(out) + ": " + std::strerror(errno);
-    return {};
+    return PrepareOutFolder(out, made);
 }
 
 // One recorded session, from the window's opening to the file saved.
@@ -98,18 +82,18 @@ public:
     int Finish()
     {
         session_.End();
-        int status = saved;
+        int status = ExitPassed;
         if (file_.Save()) {
-            std::printf("Recorded %s and %s in %s\n", Counted(recorder_.Actions(), "action").c_str(),
-                        Counted(recorder_.Ticks(), "tick").c_str(), file_.Path().c_str());
+            std::printf("Recorded %s and %s in %s\n", Counted(recorder_.Actions(), "action", "actions").c_str(),
+                        Counted(recorder_.Ticks(), "tick", "ticks").c_str(), file_.Path().c_str());
         } else {
             Say(file_.Problem());
-            status = cannotRecord;
+            status = ExitCannotRun;
         }
         outputs_.End("Recorded " + when_);
         for (const std::string& problem : outputs_.TakeProblems()) {
             Say(problem);
-            status = cannotRecord;
+            status = ExitCannotRun;
         }
         std::fflush(stdout);
         return status;
@@ -145,7 +129,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
     } catch (...) {
         Say("the window did not open: " + CaughtException().Message());
         ::unlink(file.PartPath().c_str()); // it holds nothing yet
-        return cannotRecord;
+        return ExitCannotRun;
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
     // A caught signal is noticed within a tenth of a second, and ends the session.
@@ -172,22 +156,22 @@ int RecordSession(const TOptions& options, bool (*interrupted)())
     TOutputs outputs({options.out, std::string(), false});
     if (const std::string problem = file.Refusal(); !problem.empty()) {
         Say(problem);
-        return cannotRecord;
+        return ExitCannotRun;
     }
-    Application->NoDisplayStatus = cannotRecord;
+    Application->NoDisplayStatus = ExitCannotRun;
     Application->SetDesktopFileName(TAVRELO_APP_ID);
     Application->Initialize();
     // The --out folder is made once the display is there, and goes again, while still empty, when
     // the recording cannot start: a refusal leaves nothing behind.
     TMadeFolders made;
-    int status = cannotRecord;
+    int status = ExitCannotRun;
     if (const std::string problem = PrepareOut(options.out, file, outputs, made); !problem.empty())
         Say(problem);
     else if (!file.Create())
         Say(file.Problem());
     else
         status = Record(file, outputs, interrupted);
-    if (status == cannotRecord)
+    if (status == ExitCannotRun)
         made.RemoveEmpty();
     Application->Shutdown();
     return status;

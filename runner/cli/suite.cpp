@@ -6,16 +6,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include "runner/report/coveragetext.h"
-#include "runner/scenario/loaderror.h"
 #include "runner/base/outputfile.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/report/coveragetext.h"
+#include "runner/scenario/loaderror.h"
 
 namespace {
-
-constexpr int aCheckFailed = 1;
-constexpr int cannotRun = 2;
 
 void Print(const std::string& line)
 {
@@ -25,11 +23,6 @@ void Print(const std::string& line)
 void PrintError(const std::string& line)
 {
     std::fputs((line + "\n").c_str(), stderr);
-}
-
-std::string Count(long long count, const char* one, const char* many)
-{
-    return IntToStr(count) + " " + (count == 1 ? one : many);
 }
 
 } // namespace
@@ -135,7 +128,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
         PrintError(outcome.error);
         Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
         ++failed_;
-        status_ = std::max(status_, cannotRun);
+        status_ = std::max(status_, ExitCannotRun);
     }
     std::fflush(stdout);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -168,7 +161,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         outcome.failures = explored.setup.failures;
         for (const TFailure& failure : outcome.failures)
             PrintError(failure.message);
-        status_ = std::max(status_, aCheckFailed);
+        status_ = std::max(status_, ExitCheckFailed);
         ++failed_;
         return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
     }
@@ -202,13 +195,13 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     }
     outputs_.RemoveStale(scenario.path, broken);
     const std::string counts =
-        Count(explored.walks, "walk", "walks") + ", " + Count(explored.steps, "step", "steps") + ", seed " + seed;
+        Counted(explored.walks, "walk", "walks") + ", " + Counted(explored.steps, "step", "steps") + ", seed " + seed;
     if (!broken.empty()) {
         outcome.status = TOutcome::TStatus::Failed;
-        status_ = std::max(status_, aCheckFailed);
+        status_ = std::max(status_, ExitCheckFailed);
         ++failed_;
         return "FAIL " + name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
-            Count(explored.rules, "rule", "rules") + " broken; " + counts + ")";
+            Counted(explored.rules, "rule", "rules") + " broken; " + counts + ")";
     }
     ++passed_;
     return "PASS " + name + " (" + counts + ")";
@@ -246,7 +239,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     const std::string rule = PathText(scenario.path) + ":" + IntToStr(broken.line);
     std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " + seed +
                                       ", walk " + IntToStr(broken.walk) + ", shrunk from " +
-                                      Count(static_cast<long long>(broken.found.size()), "step", "steps")};
+                                      Counted(static_cast<long long>(broken.found.size()), "step", "steps")};
     if (const std::string note = ShrinkNote(broken.shrunk); !note.empty())
         comments.push_back(Capitalised(note) + ".");
     TShownCounterexample shown;
@@ -337,16 +330,16 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
             Print("FAIL " + name + " (interrupted)");
         } else {
             Print("FAIL " + name + " (" + error->what + ")");
-            status_ = std::max(status_, cannotRun);
+            status_ = std::max(status_, ExitCannotRun);
         }
     } else if (!result.failures.empty()) {
         outcome.status = TOutcome::TStatus::Failed;
         ++failed_;
-        status_ = std::max(status_, aCheckFailed);
+        status_ = std::max(status_, ExitCheckFailed);
         Print("FAIL " + name);
     } else {
         ++passed_;
-        Print("PASS " + name + " (" + Count(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
+        Print("PASS " + name + " (" + Counted(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
               " s virtual)");
     }
     std::fflush(stdout);
@@ -361,7 +354,7 @@ void TSuite::NotLoaded(const TLoaded& entry)
     Print("FAIL " + Shown(stem, 200));
     std::fflush(stdout);
     ++failed_;
-    status_ = std::max(status_, cannotRun);
+    status_ = std::max(status_, ExitCannotRun);
     outputs_.RemoveStale(entry.file);
     TOutcome outcome;
     outcome.file = entry.file;
@@ -437,7 +430,7 @@ void TSuite::Finish()
     TakeProblems();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         PrintError(std::string("tavrelo-run: cannot write standard output: ") + std::strerror(errno));
-        status_ = std::max(status_, cannotRun);
+        status_ = std::max(status_, ExitCannotRun);
     }
 }
 
@@ -466,7 +459,7 @@ void TSuite::Gate()
         const std::string message = std::string("coverage: ") + verdict;
         gate.failures.push_back({0, 0, message, TFailureKind::Step, 0, message, ""});
         ++failed_;
-        status_ = std::max(status_, aCheckFailed);
+        status_ = std::max(status_, ExitCheckFailed);
     }
     outputs_.Add(std::move(gate));
 }
@@ -474,13 +467,13 @@ void TSuite::Gate()
 void TSuite::CannotRun(const std::string& problem)
 {
     PrintError("tavrelo-run: " + problem);
-    status_ = std::max(status_, cannotRun);
+    status_ = std::max(status_, ExitCannotRun);
 }
 
 void TSuite::TakeProblems()
 {
     for (const std::string& problem : outputs_.TakeProblems()) {
         PrintError("tavrelo-run: " + problem);
-        status_ = std::max(status_, cannotRun);
+        status_ = std::max(status_, ExitCannotRun);
     }
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runner/run/observers.h"
+#include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/explore/walk.h"
+#include "runner/run/observers.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ std::string LogPathFrom(const TStep& step, const std::string& folder)
     const std::filesystem::path relative =
         std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
     return relative.empty() ? RealPath(step.log->path) : relative.string();
-}
-
-std::string Steps(long long count)
-{
-    return IntToStr(count) + (count == 1 ? " step" : " steps");
 }
 
 // What one rule's checks came to over every walk.
@@ -237,7 +233,7 @@ private:
                 continue;
             const auto never = std::find(checks.conditionHeld.begin(), checks.conditionHeld.end(), 0);
             std::string note;
-            const std::string in = " in " + Steps(exploration_.steps);
+            const std::string in = " in " + Counted(exploration_.steps, "step", "steps");
             if (never != checks.conditionHeld.end()) {
                 const TCondition& condition = tested[static_cast<std::size_t>(never - checks.conditionHeld.begin())];
                 note = ConditionText(condition) + " never held" + in + "; " + exploration_.reached.Text(condition.key);
@@ -286,7 +282,7 @@ std::string ShrinkNote(const TShrunk& shrunk)
         return {};
     return std::string(shrunk.end == TShrinkEnd::Budget ? "shrinking stopped after its budget"
                                                         : "shrinking interrupted") +
-        " at " + Steps(static_cast<long long>(shrunk.walk.size())) + "; it may not be the smallest";
+        " at " + Counted(static_cast<long long>(shrunk.walk.size()), "step", "steps") + "; it may not be the smallest";
 }
 
 std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& captions,

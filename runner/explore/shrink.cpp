@@ -4,13 +4,14 @@
 #include <string>
 #include <unordered_set>
 
+#include "runner/base/timetext.h"
 #include "vcl/sysutils.h"
 
 namespace {
 
 // The longest wait a counterexample writes, so that it loads again: the most a wait step takes in
 // milliseconds.
-constexpr std::int64_t longestWait = 1'000'000'000;
+constexpr std::int64_t longestWait = LongestDuration;
 
 // A whole number as typed, that std::stoll reads: "-12", "007".
 bool IsNumber(const std::string& text)

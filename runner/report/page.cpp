@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <set>
 
-#include "runner/report/html.h"
 #include "runner/base/outputfile.h"
-#include "runner/report/pagecoverage.h"
-#include "runner/report/pagestyle.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/report/html.h"
+#include "runner/report/pagecoverage.h"
+#include "runner/report/pagestyle.h"
 
 namespace {
 
@@ -53,11 +53,6 @@ const char* StatusClass(TStatus status)
         break;
     }
     return "status not-run";
-}
-
-std::string Plural(long long count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string WallText(double seconds)
@@ -347,10 +342,10 @@ private:
         page_.Open("p", {{"class", "about"}});
         page_.Element("code", outcome.file);
         if (!run_.explore && outcome.passes > 0)
-            page_.Text(": " + Plural(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
+            page_.Text(": " + Counted(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
                        " s virtual, " + WallText(outcome.seconds) + " wall");
         if (outcome.explored && outcome.walks > 0)
-            page_.Text(": " + Plural(outcome.walks, "walk", "walks") + ", " + Plural(outcome.steps, "step", "steps") +
+            page_.Text(": " + Counted(outcome.walks, "walk", "walks") + ", " + Counted(outcome.steps, "step", "steps") +
                        ", virtual time reached " + SecondsText(outcome.ms) + " s, " + WallText(outcome.seconds) +
                        " wall");
         page_.Close();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runner/scenario/loaderror.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/scenario/loaderror.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ private:
             value += " " + words[next].text;
             try {
                 ParseValue(key, value);
-                return "; a value with blanks goes in double quotes: " + Joined(words, i, next + 1);
+                return "; a value with blanks goes in double quotes: " + QuotedCondition(words, i, next + 1);
             } catch (const Exception&) {
             }
         }
@@ -318,7 +318,7 @@ private:
     }
 
     // Words i up to end as one condition in quotes: behaviour="Collision Avoid".
-    static std::string Joined(const std::vector<Word>& words, std::size_t i, std::size_t end)
+    static std::string QuotedCondition(const std::vector<Word>& words, std::size_t i, std::size_t end)
     {
         const std::string& first = words[i].text;
         const std::size_t at = CompareAt(first);
@@ -332,44 +332,16 @@ private:
     // N s or N ms from `first` on, as one word or two; N a whole number.
     std::int64_t Duration(const std::vector<Word>& words, std::size_t first)
     {
-        const char* const expected = "a duration expected: 3s, 3 s, 500ms or 500 ms";
         if (first >= words.size() || words.size() - first > 2)
-            Fail(expected);
+            Fail(DurationExpected);
         std::string text = words[first].text;
         if (words.size() - first == 2)
             text += words[first + 1].text;
-        const std::size_t unit = text.find_first_not_of("0123456789.");
-        if (unit == 0 || unit == std::string::npos)
-            Fail(unit == 0 ? expected : "a unit is required: " + Shown(text) + "s or " + Shown(text) + "ms");
-        const std::string_view number = std::string_view(text).substr(0, unit);
-        const std::string_view suffix = std::string_view(text).substr(unit);
-        const bool seconds = SameText(suffix, "s");
-        if (!seconds && !SameText(suffix, "ms"))
-            Fail(expected);
-        if (number.find('.') != std::string_view::npos)
-            Fail(FractionHint(number, seconds));
-        // Leading zeros are a number like any other; reading stops growing far beyond the most.
-        constexpr std::int64_t most = 1'000'000'000;
-        std::int64_t count = 0;
-        for (char c : number)
-            count = std::min<std::int64_t>(count * 10 + (c - '0'), most + 1);
-        if (count > most)
-            Fail("a duration of at most 1000000000 s or ms");
-        return seconds ? count * 1000 : count;
-    }
-
-    // "durations are whole: write 1500ms" for 1.5s.
-    static std::string FractionHint(std::string_view number, bool seconds)
-    {
-        std::string whole = "durations are whole seconds or milliseconds";
-        const std::size_t point = number.find('.');
-        const std::string_view decimals = number.substr(point + 1);
-        if (!seconds || decimals.size() > 3 || decimals.find('.') != std::string_view::npos || number.size() > 12)
-            return whole;
-        std::string ms =
-            std::string(number.substr(0, point)) + std::string(decimals) + std::string(3 - decimals.size(), '0');
-        ms.erase(0, std::min(ms.find_first_not_of('0'), ms.size() - 1));
-        return whole + ": write " + ms + "ms";
+        try {
+            return ParseDuration(text);
+        } catch (const Exception& e) {
+            Fail(e.Message());
+        }
     }
 
     [[noreturn]] void Fail(const std::string& what) const { throw ELoadError(path_, line_, what); }
@@ -478,12 +450,6 @@ bool NeedsQuotes(std::string_view text)
 {
     return text.empty() ||
         std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '"' || c == '#'; });
-}
-
-// A duration as a step writes it, in one word: "3s", "250ms".
-std::string DurationWord(std::int64_t ms)
-{
-    return ms % 1000 == 0 ? IntToStr(ms / 1000) + "s" : IntToStr(ms) + "ms";
 }
 
 } // namespace
