@@ -5,13 +5,6 @@
 #include "controller/arbiter.h"
 #include "runner/scenario/keys.h"
 
-namespace {
-
-// The inputs whose ranges are kept, as the keys name them.
-constexpr TKey inputs[] = {TKey::Ir, TKey::Bumper, TKey::Battery, TKey::Time};
-
-} // namespace
-
 TCoverage::TCoverage()
 {
     const std::vector<std::string>& behaviours = BehaviourNames();
@@ -28,8 +21,9 @@ TCoverage::TCoverage()
         threshold_.emplace_back("IR at " + IntToStr(reading));
         thresholdReadings_.push_back(reading);
     }
-    for (TKey key : inputs)
-        ranges_.push_back({key, KeyName(key)});
+    for (const TKeyRow& row : Keys())
+        if (row.input)
+            ranges_.push_back({row.key, row.name});
 }
 
 void TCoverage::Begin(const std::string& file, int walk)

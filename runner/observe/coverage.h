@@ -54,7 +54,7 @@ public:
         int lowest = 0;
         int highest = 0;
     };
-    // The four inputs, in the order the keys list them.
+    // The controller's inputs, in the order the keys list them.
     std::vector<TRange> Ranges() const;
 
     long long Passes() const { return passes_; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runner/run/inputcontrols.h"
 #include "runner/run/windowstate.h"
 #include "vcl/application.h"
 #include "window/indicators.h"
@@ -100,9 +101,11 @@ void TLiveSession::Handle(std::int64_t ms, const std::string& action, Call call)
 
 void TLiveSession::Watch()
 {
-    for (TScrollBar* bar : {Form1->IR_Scroller, Form1->BumperScroller}) {
-        const TKey key = bar == Form1->IR_Scroller ? TKey::Ir : TKey::Bumper;
-        bar->OnChange = [this, bar, key, handler = bar->OnChange](TObject* sender) {
+    for (const TKeyRow& row : Keys()) {
+        TScrollBar* bar = InputBar(row.key);
+        if (!bar)
+            continue;
+        bar->OnChange = [this, bar, key = row.key, handler = bar->OnChange](TObject* sender) {
             TStep step;
             step.kind = TStepKind::Set;
             step.settings = {{key, bar->Position()}};

@@ -361,9 +361,11 @@ private:
 
 std::string InputsText(const TBenchState& state)
 {
-    return "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
-        " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
-        " time=" + IntToStr(state.time);
+    std::vector<std::string> inputs;
+    for (const TKeyRow& row : Keys())
+        if (row.input)
+            inputs.push_back(SettingText({row.key, Read(row.key, state)}));
+    return "t=" + SecondsText(state.ms) + " s; " + Joined(inputs, " ");
 }
 
 const char* CauseName(TCause cause)

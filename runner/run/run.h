@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "runner/run/reached.h"
-#include "runner/scenario/scenario.h"
 #include "runner/run/testbench.h"
+#include "runner/scenario/scenario.h"
 
 // What opening the window counts as in a run's work: it costs about as much as this many steps.
 constexpr std::int64_t OpeningWork = 400;

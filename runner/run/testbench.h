@@ -76,6 +76,7 @@ private:
     // Shown: the virtual moment real time has reached, at most `ms`.
     std::int64_t PacedNow(std::int64_t ms) const;
     void Passed(TPassCause cause);
+    void SetBattery(int value);
     void Refresh();
     template <class Event>
     void Observe(Event& event);
