@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "runner/record/scenariowriter.h"
 #include "runner/record/recordfile.h"
+#include "runner/record/scenariowriter.h"
 #include "runner/run/run.h"
 #include "vcl/application.h"
 
@@ -78,15 +78,15 @@ public:
 
     void Pass(const TPass& pass) override
     {
-        if (pass.cause == TCause::Tick)
+        if (pass.cause == TPassCause::Tick)
             order << "tick";
-        else if (pass.cause == TCause::Set)
+        else if (pass.cause == TPassCause::Set)
             order << QStringLiteral("ir=%1").arg(pass.state.ir);
-        else if (pass.cause == TCause::Press)
+        else if (pass.cause == TPassCause::Press)
             order << "press";
     }
     void Press(const TButtonPress& press) override { order << (press.state.ticking ? "go" : "stop"); }
-    void Failure(const TFailure& failure) override { failures << QString::fromStdString(failure.message); }
+    void Failure(const TFailure& failure) override { failures << QString::fromStdString(FailureText(failure)); }
 };
 
 TOrder Replay(const QString& text)

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "runner/run/observers.h"
-#include "runner/record/livesession.h"
 #include "runner/observe/trace.h"
+#include "runner/record/livesession.h"
+#include "runner/run/observers.h"
 #include "support.h"
 #include "vcl/virtualclock.h"
 #include "window/mainform.h"
@@ -79,7 +79,7 @@ QStringList Rows(const QString& path)
 class TFailures final : public TRunObserver {
 public:
     QStringList messages;
-    void Failure(const TFailure& failure) override { messages << QString::fromStdString(failure.message); }
+    void Failure(const TFailure& failure) override { messages << QString::fromStdString(FailureText(failure)); }
 };
 
 // A session recorded from the window's opening, with its trace.

@@ -17,8 +17,7 @@ std::string Broken(const std::string& text)
     std::string broken;
     for (const TFailure& failure : result.failures) {
         REQUIRE(failure.kind == TFailureKind::Rule);
-        const std::size_t by = failure.what.rfind(" broken ");
-        broken += (broken.empty() ? "" : "; ") + std::to_string(failure.line) + failure.what.substr(by + 7);
+        broken += (broken.empty() ? "" : "; ") + std::to_string(failure.line) + " " + failure.cause;
     }
     return broken;
 }
@@ -55,6 +54,6 @@ TEST_CASE("a rule breaks where what it forbids holds, not where a part of it doe
     for (const Case& c : cases) {
         CAPTURE(c.name);
         CAPTURE(c.scenario);
-        CHECK(Broken(c.scenario) == c.broken);
+        CHECK(Broken(c.scenario) == std::string(c.broken));
     }
 }

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <limits>
 
+#include "runner/base/timetext.h"
 #include "runner/observe/coverage.h"
 #include "runner/run/run.h"
-#include "runner/base/timetext.h"
+#include "runner/run/testbench.h"
 #include "vcl/application.h"
 #include "window/mainform.h"
 
@@ -34,7 +35,7 @@ Outcome Run(const QString& text, bool keepGoing = false, const QString& path = Q
                                   .arg(pass.state.ms);
     });
     for (const TFailure& failure : outcome.result.failures)
-        outcome.failures << QString::fromStdString(failure.message);
+        outcome.failures << QString::fromStdString(FailureText(failure));
     return outcome;
 }
 
@@ -374,12 +375,12 @@ private slots:
         });
         int ticks = 0;
         const TRunResult result =
-            RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TCause::Tick ? 1 : 0; });
+            RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TPassCause::Tick ? 1 : 0; });
         QCOMPARE(result.end, TRunEnd::Closed);
         QCOMPARE(result.failures.size(), size_t(1));
         QVERIFY2(result.ms < 60'000, qPrintable(QString::number(result.ms)));
         QCOMPARE(ticks, int(result.ms / 1000)); // the ticks reached, and no more
-        QVERIFY(QString::fromStdString(result.failures[0].message)
+        QVERIFY(QString::fromStdString(FailureText(result.failures[0]))
                     .startsWith(QStringLiteral("t.scn:1: the window was closed (t=%1")
                                     .arg(QString::fromStdString(SecondsText(result.ms)))));
     }
@@ -462,7 +463,7 @@ private slots:
         QCOMPARE(result.end, TRunEnd::Interrupted);
         QCOMPARE(result.ms, 4'000);
         QCOMPARE(result.failures.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(result.failures[0].message),
+        QCOMPARE(QString::fromStdString(FailureText(result.failures[0])),
                  QString("t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)"));
     }
 };

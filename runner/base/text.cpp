@@ -79,6 +79,11 @@ std::string PathText(std::string_view path)
     return Shown(path, std::string_view::npos);
 }
 
+std::string PlacedText(std::string_view path, int line, std::string_view what)
+{
+    return PathText(path) + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + std::string(what);
+}
+
 std::string PercentEncoded(std::string_view path)
 {
     static constexpr char digits[] = "0123456789ABCDEF";

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "controller/arbiter.h"
-#include "runner/report/junit.h"
-#include "runner/scenario/keys.h"
-#include "runner/report/page.h"
-#include "runner/scenario/scenario.h"
 #include "runner/base/text.h"
+#include "runner/report/junit.h"
+#include "runner/report/page.h"
+#include "runner/scenario/keys.h"
+#include "runner/scenario/scenario.h"
 
 namespace {
 
@@ -290,18 +290,18 @@ void TOutputs::WriteJUnitReport()
         test.file = outcome.file;
         test.seconds = outcome.seconds;
         for (const TFailure& failure : outcome.failures)
-            test.failures.push_back(failure.message);
+            test.failures.push_back(FailureText(failure));
         test.line = outcome.failures.empty() ? 0 : outcome.failures.front().line;
         for (const TShownCounterexample& counterexample : outcome.counterexamples)
             test.detail += (test.detail.empty() ? "" : "\n") + counterexample.text;
         switch (outcome.status) {
         case TOutcome::TStatus::NotRun:
         case TOutcome::TStatus::Skipped:
-            test.skipped = outcome.error;
+            test.skipped = outcome.reason;
             break;
         case TOutcome::TStatus::Error:
-            test.error = outcome.error;
-            test.ranOut = outcome.ranOut;
+            test.error = FailureText(outcome.error);
+            test.ranOut = outcome.error.kind != TFailureKind::Load;
             break;
         default:
             break;

@@ -25,6 +25,17 @@ void PrintError(const std::string& line)
     std::fputs((line + "\n").c_str(), stderr);
 }
 
+// A failure of the file, at no line unless given, with no state.
+TFailure Failed(TFailureKind kind, const std::string& file, const std::string& what, int line = 0)
+{
+    TFailure failure;
+    failure.kind = kind;
+    failure.file = file;
+    failure.line = line;
+    failure.what = what;
+    return failure;
+}
+
 } // namespace
 
 // Remembers where the run stands, for a run that ends from outside.
@@ -76,12 +87,12 @@ void TSuite::RunFile(const TScenario& scenario)
     try {
         result = RunScenario(scenario, options_.run, &observers);
     } catch (const std::bad_alloc&) {
-        result.failures.push_back({lastStep_, lastState_.ms, PathText(scenario.path) + ": not enough memory to run it",
-                                   TFailureKind::Error, 0, "not enough memory to run it", ""});
+        result.failures.push_back(Failed(TFailureKind::Error, scenario.path, "not enough memory to run it"));
+        result.failures.back().ms = lastState_.ms;
     }
     current_ = nullptr;
     for (const TFailure& failure : result.failures)
-        PrintError(failure.message);
+        PrintError(FailureText(failure));
     if (!scenario.Checks())
         PrintError(PathText(scenario.path) + ": checks nothing");
     Ended(scenario, result, outputs_.End(scenario.name));
@@ -123,9 +134,8 @@ void TSuite::ExploreFile(const TScenario& scenario)
     } catch (const std::bad_alloc&) {
         outputs_.Done();
         outcome.status = TOutcome::TStatus::Error;
-        outcome.ranOut = true;
-        outcome.error = PathText(scenario.path) + ": not enough memory to explore it";
-        PrintError(outcome.error);
+        outcome.error = Failed(TFailureKind::Error, scenario.path, "not enough memory to explore it");
+        PrintError(FailureText(outcome.error));
         Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
         ++failed_;
         status_ = std::max(status_, ExitCannotRun);
@@ -147,7 +157,7 @@ void TSuite::Skip(const TScenario& scenario)
     outcome.file = scenario.path;
     outcome.name = scenario.name;
     outcome.status = TOutcome::TStatus::Skipped;
-    outcome.error = "no rule to explore";
+    outcome.reason = "no rule to explore";
     Keep(std::move(outcome));
 }
 
@@ -160,7 +170,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         outcome.status = TOutcome::TStatus::Failed;
         outcome.failures = explored.setup.failures;
         for (const TFailure& failure : outcome.failures)
-            PrintError(failure.message);
+            PrintError(FailureText(failure));
         status_ = std::max(status_, ExitCheckFailed);
         ++failed_;
         return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
@@ -183,12 +193,11 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     }
     if (explored.interrupted) {
         outcome.status = TOutcome::TStatus::Error;
-        outcome.ranOut = true;
         const std::string where = explored.walks == 0
             ? "before its first walk"
             : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
-        outcome.error = PathText(scenario.path) + ": interrupted " + where;
-        PrintError(outcome.error);
+        outcome.error = Failed(TFailureKind::Error, scenario.path, "interrupted " + where);
+        PrintError(FailureText(outcome.error));
         stopped_ = "the run was interrupted";
         ++failed_;
         return "FAIL " + name + " (interrupted " + where + ", seed " + seed + ")";
@@ -209,14 +218,11 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
 
 namespace {
 
-// "always ... broken by line 5 of the counterexample below", "... broken by the tick at t=6 s, in
-// the counterexample below".
-std::string InTheCounterexample(const std::string& what)
+// What broke the rule, in the counterexample: "by line 5 of the counterexample below", "by the
+// tick at t=6 s, in the counterexample below".
+std::string InTheCounterexample(const TFailure& failure)
 {
-    const std::size_t by = what.rfind(" by line ");
-    const bool line = by != std::string::npos &&
-        what.find_first_not_of("0123456789", by + std::string(" by line ").size()) == std::string::npos;
-    return what + (line ? " of the counterexample below" : ", in the counterexample below");
+    return failure.cause + (failure.causeLine > 0 ? " of the counterexample below" : ", in the counterexample below");
 }
 
 std::string Capitalised(std::string text)
@@ -266,16 +272,14 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
               .string()
         : path;
     TFailure failure;
-    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {
-        failure.message = rule + ": " + InTheCounterexample(failure.what) + " (" + failure.state + ")";
-    } else {
-        failure = {};
-        failure.kind = TFailureKind::Rule;
-        failure.what = broken.text + " broken in walk " + IntToStr(broken.walk);
-        failure.message = rule + ": " + failure.what;
-    }
+    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure))
+        failure.cause = InTheCounterexample(failure);
+    else
+        failure = Failed(TFailureKind::Rule, {}, broken.text + " broken in walk " + IntToStr(broken.walk));
+    failure.file = scenario.path;
     failure.line = broken.line;
-    PrintError(failure.message);
+    failure.causeLine = 0; // a line of the counterexample, not of the file
+    PrintError(FailureText(failure));
     std::fputs(shown.text.c_str(), stderr);
     outcome.failures.push_back(std::move(failure));
     outcome.counterexamples.push_back(std::move(shown));
@@ -323,8 +327,7 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
     const std::string name = Shown(scenario.name, 200);
     if (error != result.failures.end()) {
         outcome.status = TOutcome::TStatus::Error;
-        outcome.error = error->message;
-        outcome.ranOut = true;
+        outcome.error = *error;
         ++failed_;
         if (result.end == TRunEnd::Interrupted) {
             Print("FAIL " + name + " (interrupted)");
@@ -349,7 +352,7 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
 
 void TSuite::NotLoaded(const TLoaded& entry)
 {
-    PrintError(entry.error);
+    PrintError(FailureText(entry.error));
     const std::string stem = StemOf(entry.file);
     Print("FAIL " + Shown(stem, 200));
     std::fflush(stdout);
@@ -373,7 +376,7 @@ void TSuite::NotRun(const TLoaded& entry)
     outcome.file = entry.file;
     outcome.name = name;
     outcome.status = TOutcome::TStatus::NotRun;
-    outcome.error = "not run: " + stopped_;
+    outcome.reason = "not run: " + stopped_;
     Keep(std::move(outcome));
 }
 
@@ -394,14 +397,13 @@ void TSuite::DisplayLost()
     const std::string what = "the display went away";
     TRunResult result;
     result.failures = failures_;
-    const std::string state = InputsText(lastState_);
-    result.failures.push_back({lastStep_, lastState_.ms,
-                               PathText(scenario.path) + ":" + IntToStr(lastStep_) + ": " + what + " (" + state + ")",
-                               TFailureKind::Step, 0, what, state});
+    TFailure& lost = result.failures.emplace_back(Failed(TFailureKind::Step, scenario.path, what, lastStep_));
+    lost.state = InputsText(lastState_);
+    lost.ms = lastState_.ms;
     result.ms = lastState_.ms;
     result.passes = passes_;
     result.end = TRunEnd::Closed;
-    PrintError(result.failures.back().message);
+    PrintError(FailureText(lost));
     Ended(scenario, result, outputs_.End(scenario.name));
     stopped_ = what;
     for (++index_; index_ < loaded_->size(); ++index_)
@@ -456,8 +458,7 @@ void TSuite::Gate()
     } else {
         PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
         gate.status = TOutcome::TStatus::Failed;
-        const std::string message = std::string("coverage: ") + verdict;
-        gate.failures.push_back({0, 0, message, TFailureKind::Step, 0, message, ""});
+        gate.failures.push_back(Failed(TFailureKind::Step, {}, std::string("coverage: ") + verdict));
         ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
     }

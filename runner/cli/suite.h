@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/explore/explore.h"
 #include "runner/cli/outputs.h"
+#include "runner/explore/explore.h"
 #include "runner/run/run.h"
 #include "runner/scenario/scenario.h"
 
@@ -20,7 +20,7 @@
 struct TLoaded {
     std::string file;
     std::optional<TScenario> scenario;
-    std::string error;
+    TFailure error; // where it did not load
     std::vector<std::string> read;
     std::string text; // the file as read, kept for the page
 };

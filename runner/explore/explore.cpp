@@ -150,12 +150,12 @@ private:
         }
         const TFailure& failure = result.failures.front();
         const std::size_t setupSteps = WithWalk(scenario_, {}, leftOut_).steps.size();
-        if (static_cast<std::size_t>(failure.made) <= setupSteps) { // cannot be, as the set-up passed alone
+        if (static_cast<std::size_t>(failure.stepNumber) <= setupSteps) { // cannot be, as the set-up passed alone
             exploration_.setupFailed = true;
             exploration_.setup = std::move(result);
             return false;
         }
-        const std::size_t used = static_cast<std::size_t>(failure.made) - setupSteps;
+        const std::size_t used = static_cast<std::size_t>(failure.stepNumber) - setupSteps;
         exploration_.steps += static_cast<long long>(used);
         TBrokenRule& broken = exploration_.broken.emplace_back();
         broken.line = failure.line;
@@ -206,9 +206,9 @@ private:
             if (result.end == TRunEnd::Interrupted) {
                 trial.verdict = TTrial::TVerdict::Interrupted;
             } else if (failure && failure->kind == TFailureKind::Rule && failure->line == broken.line &&
-                       static_cast<std::size_t>(failure->made) > kept) {
+                       static_cast<std::size_t>(failure->stepNumber) > kept) {
                 trial.verdict = TTrial::TVerdict::Breaks;
-                trial.used = static_cast<std::size_t>(failure->made) - kept;
+                trial.used = static_cast<std::size_t>(failure->stepNumber) - kept;
                 trial.captions = std::move(watch.captions);
             } else if (result.end == TRunEnd::OutOfWork) {
                 trial.verdict = TTrial::TVerdict::OutOfWork;

@@ -65,7 +65,7 @@ void TLiveSession::Open(const std::string& when)
     OpenWindowOn(*clock_);
     const std::int64_t opened = armedAt_ >= 0 ? armedAt_ : Now();
     const TBenchState state = WindowState(opened);
-    Passed(TCause::Start, 0, state);
+    Passed(TPassCause::Start, 0, state);
     recorder_.Open(opened, Form1->Timer1->Interval(), state, Form1->G_BattVolt_Data_Edit->Text(), when);
     Watch();
     listening_ = true;
@@ -130,7 +130,7 @@ void TLiveSession::Watch()
             return;
         const int line = recorder_.StepBattery(step_.ms, button == TUDBtnType::btNext ? TPressed::Up : TPressed::Down,
                                                step_.box, Form1->G_BattVolt_Data_Edit->Text(), step_.state);
-        Passed(TCause::Press, line, step_.state);
+        Passed(TPassCause::Press, line, step_.state);
     };
 
     Form1->Button1->OnClick = [this, handler = Form1->Button1->OnClick](TObject* sender) {
@@ -162,7 +162,7 @@ void TLiveSession::Ticked(const std::function<void()>& tick)
     if (!listening_)
         return;
     recorder_.Tick(ms);
-    Passed(TCause::Tick, 0, WindowState(ms));
+    Passed(TPassCause::Tick, 0, WindowState(ms));
 }
 
 void TLiveSession::Acted(std::int64_t ms, const TStep& step)
@@ -172,12 +172,12 @@ void TLiveSession::Acted(std::int64_t ms, const TStep& step)
     const TBenchState state = WindowState(ms);
     const int line = recorder_.Act(ms, step, state);
     if (step.kind == TStepKind::Set)
-        Passed(TCause::Set, line, state);
+        Passed(TPassCause::Set, line, state);
     else
         observer_.Press({line, step.pressed == TPressed::Go ? 1 : 0, state});
 }
 
-void TLiveSession::Passed(TCause cause, int line, const TBenchState& state)
+void TLiveSession::Passed(TPassCause cause, int line, const TBenchState& state)
 {
     TPass pass;
     pass.number = passes_++;

@@ -48,7 +48,7 @@ private:
     void Handle(std::int64_t ms, const std::string& action, Call call);
     void Ticked(const std::function<void()>& tick);
     void Acted(std::int64_t ms, const TStep& step);
-    void Passed(TCause cause, int line, const TBenchState& state);
+    void Passed(TPassCause cause, int line, const TBenchState& state);
 
     TRecorder& recorder_;
     TRunObserver& observer_;

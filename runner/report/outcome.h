@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/run/run.h"
+#include "runner/run/failure.h"
 
 // A counterexample an explored file's walks found, as written, with the outputs of its run.
 struct TShownCounterexample {
@@ -22,8 +22,8 @@ struct TOutcome {
     std::string name; // the scenario's name; the file's stem when it did not load; "coverage"
     TStatus status = TStatus::Passed;
     std::vector<TFailure> failures;
-    std::string error;   // why it did not load, could not go on, was not run or was skipped
-    bool ranOut = false; // the error came while running (interrupted, out of memory), not loading
+    TFailure error;     // Error: why it did not load (kind Load), or could not go on (kind Error)
+    std::string reason; // NotRun, Skipped: why it was not run ("not run: the window was closed")
     int passes = 0;
     std::int64_t ms = 0; // virtual time at the end; explored, the most a walk reached
     double seconds = 0;  // wall time

@@ -117,43 +117,31 @@ struct TProblem {
     std::string state;
 };
 
+// A failure at a line of the file itself is linked to that line; any other (a fault in a log it
+// replays, a failure at no line) is said whole.
+TProblem Problem(const TOutcome& outcome, const TFailure& failure)
+{
+    TProblem problem;
+    problem.state = failure.state;
+    if (failure.line > 0 && failure.file == outcome.file) {
+        problem.line = failure.line;
+        problem.where = PathText(failure.file) + ":" + std::to_string(failure.line);
+        problem.what = FailureWhat(failure);
+    } else {
+        problem.what =
+            failure.file.empty() ? FailureWhat(failure) : PlacedText(failure.file, failure.line, FailureWhat(failure));
+    }
+    return problem;
+}
+
+// The failures, or why the file did not load.
 std::vector<TProblem> Problems(const TOutcome& outcome)
 {
     std::vector<TProblem> problems;
-    for (const TFailure& failure : outcome.failures) {
-        TProblem& problem = problems.emplace_back();
-        problem.what = failure.message;
-        const std::string where = PathText(outcome.file) + ":" + std::to_string(failure.line);
-        if (failure.line > 0 && failure.message.rfind(where + ": ", 0) == 0) {
-            problem.line = failure.line;
-            problem.where = where;
-            problem.what = failure.message.substr(where.size() + 2);
-        }
-        const std::string state = " (" + failure.state + ")";
-        if (!failure.state.empty() && problem.what.size() > state.size() &&
-            problem.what.compare(problem.what.size() - state.size(), state.size(), state) == 0) {
-            problem.what.resize(problem.what.size() - state.size());
-            problem.state = failure.state;
-        }
-    }
-    if (outcome.status == TStatus::Error && outcome.failures.empty()) {
-        // Why the file did not load: "file:line: what" when the fault is in the file itself.
-        TProblem& problem = problems.emplace_back();
-        problem.what = outcome.error;
-        const std::string prefix = PathText(outcome.file) + ":";
-        if (outcome.error.rfind(prefix, 0) == 0) {
-            std::size_t end = prefix.size();
-            int line = 0;
-            while (end < outcome.error.size() && outcome.error[end] >= '0' && outcome.error[end] <= '9' &&
-                   line < 100'000'000)
-                line = line * 10 + (outcome.error[end++] - '0');
-            if (line > 0 && outcome.error.compare(end, 2, ": ") == 0) {
-                problem.line = line;
-                problem.where = outcome.error.substr(0, end);
-                problem.what = outcome.error.substr(end + 2);
-            }
-        }
-    }
+    for (const TFailure& failure : outcome.failures)
+        problems.push_back(Problem(outcome, failure));
+    if (outcome.status == TStatus::Error && outcome.failures.empty())
+        problems.push_back(Problem(outcome, outcome.error));
     return problems;
 }
 
@@ -282,7 +270,7 @@ private:
     void Row(const TOutcome& outcome, std::size_t i)
     {
         const bool ran = !outcome.gate && outcome.status != TStatus::NotRun && outcome.status != TStatus::Skipped &&
-            (outcome.status != TStatus::Error || !outcome.failures.empty() || outcome.ranOut);
+            (outcome.status != TStatus::Error || outcome.error.kind != TFailureKind::Load);
         page_.Open("tr");
         page_.Open("td");
         page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
@@ -364,11 +352,11 @@ private:
         std::set<int> marked;
         const std::vector<TProblem> problems = Problems(outcome);
         if (outcome.status == TStatus::NotRun) {
-            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
+            page_.Element("p", outcome.reason.empty() ? "Not run." : outcome.reason);
             return marked;
         }
         if (outcome.status == TStatus::Skipped) {
-            page_.Element("p", "Skipped: " + outcome.error + ".");
+            page_.Element("p", "Skipped: " + outcome.reason + ".");
             return marked;
         }
         if (problems.empty())

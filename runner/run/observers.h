@@ -2,7 +2,7 @@
 // Several observers of one run, told everything in the order they were added.
 #include <vector>
 
-#include "runner/run/run.h"
+#include "runner/run/observer.h"
 
 class TObservers final : public TRunObserver {
 public:

@@ -25,7 +25,7 @@ void TTestBench::Observe(Event& event)
 {
     event = [handler = event, this](auto&&... arguments) {
         handler(std::forward<decltype(arguments)>(arguments)...);
-        Passed(TPassCause::Input);
+        Passed(TPassCause::Set);
     };
 }
 
