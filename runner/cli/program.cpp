@@ -100,9 +100,9 @@ std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTex
         try {
             entry.scenario = LoadScenario(file, logs, &entry.read, keepTexts ? &entry.text : nullptr);
         } catch (const ELoadError& e) {
-            entry.error = {.kind = TFailureKind::Load, .file = e.Path(), .line = e.Line(), .what = e.What()};
+            entry.error = FailureAt(TFailureKind::Load, e.Path(), e.Line(), e.What());
         } catch (const std::bad_alloc&) {
-            entry.error = {.kind = TFailureKind::Load, .file = file, .what = "not enough memory to load it"};
+            entry.error = FailureAt(TFailureKind::Load, file, 0, "not enough memory to load it");
         }
         for (const auto& [path, log] : logs)
             if (log && std::find(told.begin(), told.end(), path) == told.end()) {

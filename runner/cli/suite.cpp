@@ -25,17 +25,6 @@ void PrintError(const std::string& line)
     std::fputs((line + "\n").c_str(), stderr);
 }
 
-// A failure of the file, at no line unless given, with no state.
-TFailure Failed(TFailureKind kind, const std::string& file, const std::string& what, int line = 0)
-{
-    TFailure failure;
-    failure.kind = kind;
-    failure.file = file;
-    failure.line = line;
-    failure.what = what;
-    return failure;
-}
-
 } // namespace
 
 // Remembers where the run stands, for a run that ends from outside.
@@ -87,7 +76,7 @@ void TSuite::RunFile(const TScenario& scenario)
     try {
         result = RunScenario(scenario, options_.run, &observers);
     } catch (const std::bad_alloc&) {
-        result.failures.push_back(Failed(TFailureKind::Error, scenario.path, "not enough memory to run it"));
+        result.failures.push_back(FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to run it"));
         result.failures.back().ms = lastState_.ms;
     }
     current_ = nullptr;
@@ -134,7 +123,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
     } catch (const std::bad_alloc&) {
         outputs_.Done();
         outcome.status = TOutcome::TStatus::Error;
-        outcome.error = Failed(TFailureKind::Error, scenario.path, "not enough memory to explore it");
+        outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to explore it");
         PrintError(FailureText(outcome.error));
         Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
         ++failed_;
@@ -196,7 +185,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         const std::string where = explored.walks == 0
             ? "before its first walk"
             : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
-        outcome.error = Failed(TFailureKind::Error, scenario.path, "interrupted " + where);
+        outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "interrupted " + where);
         PrintError(FailureText(outcome.error));
         stopped_ = "the run was interrupted";
         ++failed_;
@@ -275,7 +264,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure))
         failure.cause = InTheCounterexample(failure);
     else
-        failure = Failed(TFailureKind::Rule, {}, broken.text + " broken in walk " + IntToStr(broken.walk));
+        failure = FailureAt(TFailureKind::Rule, {}, 0, broken.text + " broken in walk " + IntToStr(broken.walk));
     failure.file = scenario.path;
     failure.line = broken.line;
     failure.causeLine = 0; // a line of the counterexample, not of the file
@@ -397,7 +386,7 @@ void TSuite::DisplayLost()
     const std::string what = "the display went away";
     TRunResult result;
     result.failures = failures_;
-    TFailure& lost = result.failures.emplace_back(Failed(TFailureKind::Step, scenario.path, what, lastStep_));
+    TFailure& lost = result.failures.emplace_back(FailureAt(TFailureKind::Step, scenario.path, lastStep_, what));
     lost.state = InputsText(lastState_);
     lost.ms = lastState_.ms;
     result.ms = lastState_.ms;
@@ -458,7 +447,7 @@ void TSuite::Gate()
     } else {
         PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
         gate.status = TOutcome::TStatus::Failed;
-        gate.failures.push_back(Failed(TFailureKind::Step, {}, std::string("coverage: ") + verdict));
+        gate.failures.push_back(FailureAt(TFailureKind::Step, {}, 0, std::string("coverage: ") + verdict));
         ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
     }

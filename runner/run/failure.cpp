@@ -2,6 +2,16 @@
 
 #include "runner/base/text.h"
 
+TFailure FailureAt(TFailureKind kind, const std::string& file, int line, const std::string& what)
+{
+    TFailure failure;
+    failure.kind = kind;
+    failure.file = file;
+    failure.line = line;
+    failure.what = what;
+    return failure;
+}
+
 std::string FailureWhat(const TFailure& failure)
 {
     return failure.cause.empty() ? failure.what : failure.what + " " + failure.cause;

@@ -26,6 +26,9 @@ struct TFailure {
     int stepNumber = 0;  // the step under way, counted from 1 among the scenario's steps
 };
 
+// A failure of that kind in the file at the line (0 for none), with no cause and no state.
+TFailure FailureAt(TFailureKind kind, const std::string& file, int line, const std::string& what);
+
 // What happened, with its cause: "always ir<90 => motor=Left broken by line 9".
 std::string FailureWhat(const TFailure& failure);
 // "file:line: what cause (state)"; without the line, the state or (for the whole run) the file
