@@ -11,6 +11,7 @@
 #include "runner/base/timetext.h"
 #include "runner/cli/exitstatus.h"
 #include "runner/report/coveragetext.h"
+#include "runner/run/sofar.h"
 #include "runner/scenario/loaderror.h"
 
 namespace {
@@ -26,22 +27,6 @@ void PrintError(const std::string& line)
 }
 
 } // namespace
-
-// Remembers where the run stands, for a run that ends from outside.
-class TSuite::TWhere final : public TRunObserver {
-public:
-    explicit TWhere(TSuite& suite) : suite_(suite) {}
-    void Pass(const TPass& pass) override
-    {
-        suite_.lastState_ = pass.state;
-        suite_.lastStep_ = pass.step > 0 ? pass.step : suite_.lastStep_;
-        suite_.passes_ = pass.number + 1;
-    }
-    void Failure(const TFailure& failure) override { suite_.failures_.push_back(failure); }
-
-private:
-    TSuite& suite_;
-};
 
 TSuite::TSuite(TSuiteOptions options, TOutputs& outputs) : options_(std::move(options)), outputs_(outputs) {}
 
@@ -64,27 +49,28 @@ void TSuite::Run(const std::vector<TLoaded>& loaded)
 
 void TSuite::RunFile(const TScenario& scenario)
 {
-    current_ = &scenario;
     started_ = std::chrono::steady_clock::now();
-    failures_.clear();
-    lastStep_ = scenario.steps.empty() ? 1 : scenario.steps.front().line;
+    outputs_.Reports().FileBegins(scenario.path);
+    TRunSoFar soFar(scenario.steps.empty() ? 1 : scenario.steps.front().line);
+    current_ = &scenario;
+    soFar_ = &soFar;
     TObservers observers;
-    TWhere where(*this);
     observers.Add(&outputs_.Begin(scenario.path));
-    observers.Add(&where);
+    observers.Add(&soFar);
     TRunResult result;
     try {
         result = RunScenario(scenario, options_.run, &observers);
     } catch (const std::bad_alloc&) {
         result.failures.push_back(FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to run it"));
-        result.failures.back().ms = lastState_.ms;
+        result.failures.back().ms = soFar.Result().ms;
     }
     current_ = nullptr;
+    soFar_ = nullptr;
     for (const TFailure& failure : result.failures)
         PrintError(FailureText(failure));
     if (!scenario.Checks())
         PrintError(PathText(scenario.path) + ": checks nothing");
-    Ended(scenario, result, outputs_.End(scenario.name));
+    ReportRun(scenario, result, outputs_.End(scenario.name));
     if (result.end == TRunEnd::Closed)
         stopped_ = "the window was closed";
     else if (result.end == TRunEnd::Interrupted)
@@ -103,7 +89,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
     TExploreOptions exploring = options_.exploring;
     exploring.interrupted = options_.run.interrupted;
     exploring.doing = [this](const std::string& what) { outputs_.Doing(what); };
-    outputs_.Starting(scenario.path);
+    outputs_.Reports().FileBegins(scenario.path);
     TOutcome outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
@@ -122,7 +108,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
             Print("    " + line);
     } catch (const std::bad_alloc&) {
         outputs_.Done();
-        outcome.status = TOutcome::TStatus::Error;
+        outcome.status = TStatus::Error;
         outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to explore it");
         PrintError(FailureText(outcome.error));
         Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
@@ -131,7 +117,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
     }
     std::fflush(stdout);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
     TakeProblems();
 }
 
@@ -145,9 +131,9 @@ void TSuite::Skip(const TScenario& scenario)
     TOutcome outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
-    outcome.status = TOutcome::TStatus::Skipped;
+    outcome.status = TStatus::Skipped;
     outcome.reason = "no rule to explore";
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
 }
 
 std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
@@ -156,7 +142,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     const std::string seed = std::to_string(options_.exploring.seed);
     if (explored.setupFailed) {
         // Its own steps fail in every walk: reported as a plain run reports them.
-        outcome.status = TOutcome::TStatus::Failed;
+        outcome.status = TStatus::Failed;
         outcome.failures = explored.setup.failures;
         for (const TFailure& failure : outcome.failures)
             PrintError(FailureText(failure));
@@ -181,7 +167,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         outcome.notes.push_back(note);
     }
     if (explored.interrupted) {
-        outcome.status = TOutcome::TStatus::Error;
+        outcome.status = TStatus::Error;
         const std::string where = explored.walks == 0
             ? "before its first walk"
             : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
@@ -195,7 +181,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     const std::string counts =
         Counted(explored.walks, "walk", "walks") + ", " + Counted(explored.steps, "step", "steps") + ", seed " + seed;
     if (!broken.empty()) {
-        outcome.status = TOutcome::TStatus::Failed;
+        outcome.status = TStatus::Failed;
         status_ = std::max(status_, ExitCheckFailed);
         ++failed_;
         return "FAIL " + name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
@@ -283,10 +269,7 @@ bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::strin
         const TScenario counterexample = ParseScenario(shown.text, path);
         // Without --out it writes no files, and still draws its timeline for the page.
         result = RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenarioPath, broken.line));
-        shown.picture = outputs_.End(counterexample.name);
-        const TShownCounterexample ended = outputs_.TakeEnded();
-        shown.trace = ended.trace;
-        shown.timeline = ended.timeline;
+        shown.files = outputs_.End(counterexample.name);
     } catch (const ELoadError& e) {
         CannotRun(which + " does not load: " + e.Message());
         return false;
@@ -301,7 +284,7 @@ bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::strin
     return true;
 }
 
-void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture)
+void TSuite::ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files)
 {
     TOutcome outcome;
     outcome.file = scenario.path;
@@ -309,13 +292,13 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
     outcome.failures = result.failures;
     outcome.passes = result.passes;
     outcome.ms = result.ms;
-    outcome.picture = picture;
+    outcome.files = files;
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const auto error = std::find_if(result.failures.begin(), result.failures.end(),
                                     [](const TFailure& failure) { return failure.kind == TFailureKind::Error; });
     const std::string name = Shown(scenario.name, 200);
     if (error != result.failures.end()) {
-        outcome.status = TOutcome::TStatus::Error;
+        outcome.status = TStatus::Error;
         outcome.error = *error;
         ++failed_;
         if (result.end == TRunEnd::Interrupted) {
@@ -325,7 +308,7 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
             status_ = std::max(status_, ExitCannotRun);
         }
     } else if (!result.failures.empty()) {
-        outcome.status = TOutcome::TStatus::Failed;
+        outcome.status = TStatus::Failed;
         ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
         Print("FAIL " + name);
@@ -335,7 +318,7 @@ void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const st
               " s virtual)");
     }
     std::fflush(stdout);
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
     TakeProblems();
 }
 
@@ -351,9 +334,9 @@ void TSuite::NotLoaded(const TLoaded& entry)
     TOutcome outcome;
     outcome.file = entry.file;
     outcome.name = stem;
-    outcome.status = TOutcome::TStatus::Error;
+    outcome.status = TStatus::Error;
     outcome.error = entry.error;
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
 }
 
 void TSuite::NotRun(const TLoaded& entry)
@@ -364,17 +347,17 @@ void TSuite::NotRun(const TLoaded& entry)
     TOutcome outcome;
     outcome.file = entry.file;
     outcome.name = name;
-    outcome.status = TOutcome::TStatus::NotRun;
+    outcome.status = TStatus::NotRun;
     outcome.reason = "not run: " + stopped_;
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
 }
 
 // The outcome of the file under way, with the file's text as it was read, for the page.
-void TSuite::Keep(TOutcome outcome)
+void TSuite::Tell(TOutcome outcome)
 {
     if (loaded_ && index_ < loaded_->size())
         outcome.text = (*loaded_)[index_].text;
-    outputs_.Add(std::move(outcome));
+    outputs_.Reports().FileEnded(outcome);
 }
 
 void TSuite::DisplayLost()
@@ -384,16 +367,13 @@ void TSuite::DisplayLost()
     const TScenario& scenario = *current_;
     current_ = nullptr;
     const std::string what = "the display went away";
-    TRunResult result;
-    result.failures = failures_;
-    TFailure& lost = result.failures.emplace_back(FailureAt(TFailureKind::Step, scenario.path, lastStep_, what));
-    lost.state = InputsText(lastState_);
-    lost.ms = lastState_.ms;
-    result.ms = lastState_.ms;
-    result.passes = passes_;
+    TRunResult result = soFar_->Result();
+    TFailure& lost = result.failures.emplace_back(FailureAt(TFailureKind::Step, scenario.path, soFar_->Step(), what));
+    lost.state = InputsText(result.last);
+    lost.ms = result.last.ms;
     result.end = TRunEnd::Closed;
     PrintError(FailureText(lost));
-    Ended(scenario, result, outputs_.End(scenario.name));
+    ReportRun(scenario, result, outputs_.End(scenario.name));
     stopped_ = what;
     for (++index_; index_ < loaded_->size(); ++index_)
         NotRun((*loaded_)[index_]);
@@ -417,7 +397,7 @@ void TSuite::Finish()
     if (notRun_ > 0)
         counts += ", " + IntToStr(notRun_) + " not run";
     Print(counts);
-    outputs_.Finish();
+    outputs_.Reports().AllEnded();
     TakeProblems();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         PrintError(std::string("tavrelo-run: cannot write standard output: ") + std::strerror(errno));
@@ -446,12 +426,12 @@ void TSuite::Gate()
         ++passed_;
     } else {
         PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
-        gate.status = TOutcome::TStatus::Failed;
+        gate.status = TStatus::Failed;
         gate.failures.push_back(FailureAt(TFailureKind::Step, {}, 0, std::string("coverage: ") + verdict));
         ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
     }
-    outputs_.Add(std::move(gate));
+    outputs_.Reports().FileEnded(gate);
 }
 
 void TSuite::CannotRun(const std::string& problem)

@@ -14,6 +14,7 @@
 #include "runner/cli/outputs.h"
 #include "runner/explore/explore.h"
 #include "runner/run/run.h"
+#include "runner/run/sofar.h"
 #include "runner/scenario/scenario.h"
 
 // A file as loaded: its scenario, or why it did not load; and the files it read either way.
@@ -48,8 +49,6 @@ public:
     void DisplayLost();
 
 private:
-    class TWhere;
-
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
     void Skip(const TScenario& scenario);
@@ -60,10 +59,11 @@ private:
     // and timeline; false, said, when it does not load or does not fail so.
     bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
                            TShownCounterexample& shown, TFailure& failure);
-    void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
+    // What a run of the file came to: printed, and told the reports.
+    void ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files);
     void NotLoaded(const TLoaded& entry);
     void NotRun(const TLoaded& entry);
-    void Keep(TOutcome outcome);
+    void Tell(TOutcome outcome);
     void Finish();
     void TakeProblems();
     void Gate();
@@ -81,11 +81,8 @@ private:
     int explored_ = 0; // files explored, a rule in each
     int status_ = 0;
     bool finished_ = false;
-    // The scenario under way, and what is known of it.
+    // The scenario under way, and what its run has told so far.
     const TScenario* current_ = nullptr;
+    const TRunSoFar* soFar_ = nullptr;
     std::chrono::steady_clock::time_point started_;
-    std::vector<TFailure> failures_;
-    TBenchState lastState_;
-    int lastStep_ = 0;
-    int passes_ = 0;
 };

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/run/run.h"
+#include "runner/run/observer.h"
 
 class TCoverage final : public TRunObserver {
 public:

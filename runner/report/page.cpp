@@ -19,40 +19,14 @@
 
 namespace {
 
-using TStatus = TOutcome::TStatus;
-
 const char* StatusWord(TStatus status)
 {
-    switch (status) {
-    case TStatus::Passed:
-        return "PASSED";
-    case TStatus::Failed:
-        return "FAILED";
-    case TStatus::Error:
-        return "ERROR";
-    case TStatus::Skipped:
-        return "SKIPPED";
-    case TStatus::NotRun:
-        break;
-    }
-    return "NOT RUN";
+    return StatusRow(status).word;
 }
 
 const char* StatusClass(TStatus status)
 {
-    switch (status) {
-    case TStatus::Passed:
-        return "status passed";
-    case TStatus::Failed:
-        return "status failed";
-    case TStatus::Error:
-        return "status error";
-    case TStatus::Skipped:
-        return "status skipped";
-    case TStatus::NotRun:
-        break;
-    }
-    return "status not-run";
+    return StatusRow(status).cssClass;
 }
 
 std::string WallText(double seconds)
@@ -314,12 +288,12 @@ private:
             page_.Open("pre");
             page_.Element("code", counterexample.text);
             page_.Close();
-            Timeline(counterexample.timeline, "Timeline of the counterexample " + to,
+            Timeline(counterexample.files.timeline, "Timeline of the counterexample " + to,
                      id + "-c" + std::to_string(counterexample.line) + "-t-", outcome.name);
-            Files(counterexample.trace, counterexample.picture);
+            Files(counterexample.files);
         }
-        Timeline(outcome.timeline, "Timeline", id + "-t-", outcome.name);
-        Files(outcome.trace, outcome.picture);
+        Timeline(outcome.files.timeline, "Timeline", id + "-t-", outcome.name);
+        Files(outcome.files);
         Steps(outcome, id, marked);
         page_.Close();
     }
@@ -393,18 +367,18 @@ private:
     }
 
     // With --out, the trace and the picture beside the page.
-    void Files(const std::string& trace, const std::string& picture)
+    void Files(const TRunFiles& files)
     {
-        if (trace.empty() && picture.empty())
+        if (files.trace.empty() && files.picture.empty())
             return;
         page_.Open("p", {{"class", "files"}});
         page_.Text("Files: ");
-        if (!trace.empty())
-            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, trace)}});
-        if (!trace.empty() && !picture.empty())
+        if (!files.trace.empty())
+            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, files.trace)}});
+        if (!files.trace.empty() && !files.picture.empty())
             page_.Text(" ");
-        if (!picture.empty())
-            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, picture)}});
+        if (!files.picture.empty())
+            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, files.picture)}});
         page_.Close();
     }
 

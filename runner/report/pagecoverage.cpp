@@ -155,7 +155,7 @@ void WriteCoverage(THtml& page, const TCoverage& coverage, const TOutcome* gate)
     page.Element("h2", "Coverage", {{"id", "coverage-h"}});
     page.Element("p", CoverageLine(coverage) + " over " + Counted(coverage.Passes(), "pass", "passes") + ".");
     if (gate) {
-        const bool passed = gate->status == TOutcome::TStatus::Passed;
+        const bool passed = gate->status == TStatus::Passed;
         page.Open("p", {{"class", "gate"}});
         page.Element("span", passed ? "PASSED" : "FAILED", {{"class", passed ? "status passed" : "status failed"}});
         page.Text(" The coverage gate (--min-coverage): " + gate->verdict + ".");

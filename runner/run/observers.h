@@ -1,5 +1,5 @@
 #pragma once
-// Several observers of one run, told everything in the order they were added.
+// Several observers, told everything in the order they were added.
 #include <vector>
 
 #include "runner/run/observer.h"
@@ -32,6 +32,21 @@ public:
     {
         for (TRunObserver* observer : observers_)
             observer->End(result);
+    }
+    void FileBegins(const std::string& file) override
+    {
+        for (TRunObserver* observer : observers_)
+            observer->FileBegins(file);
+    }
+    void FileEnded(const TOutcome& outcome) override
+    {
+        for (TRunObserver* observer : observers_)
+            observer->FileEnded(outcome);
+    }
+    void AllEnded() override
+    {
+        for (TRunObserver* observer : observers_)
+            observer->AllEnded();
     }
 
 private:
