@@ -21,6 +21,12 @@ void Print(const std::string& line)
     std::fputs((line + "\n").c_str(), stdout);
 }
 
+// A file's line on standard output: its status's word first.
+void PrintResult(TStatus status, const std::string& text)
+{
+    Print(std::string(StatusRow(status).console) + " " + text);
+}
+
 void PrintError(const std::string& line)
 {
     std::fputs((line + "\n").c_str(), stderr);
@@ -103,7 +109,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
         outcome.steps = explored.steps;
         outcome.ms = explored.longest;
         result = ExploredResult(scenario, explored, outcome);
-        Print(result);
+        PrintResult(outcome.status, result);
         for (const std::string& line : ExploreSummary(explored.coverage))
             Print("    " + line);
     } catch (const std::bad_alloc&) {
@@ -111,8 +117,7 @@ void TSuite::ExploreFile(const TScenario& scenario)
         outcome.status = TStatus::Error;
         outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to explore it");
         PrintError(FailureText(outcome.error));
-        Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
-        ++failed_;
+        PrintResult(outcome.status, Shown(scenario.name, 200) + " (not enough memory)");
         status_ = std::max(status_, ExitCannotRun);
     }
     std::fflush(stdout);
@@ -124,9 +129,8 @@ void TSuite::ExploreFile(const TScenario& scenario)
 // Exploring looks for a session that breaks a rule: a file without one has nothing to explore.
 void TSuite::Skip(const TScenario& scenario)
 {
-    Print("SKIP " + Shown(scenario.name, 200) + ": no rule to explore");
+    PrintResult(TStatus::Skipped, Shown(scenario.name, 200) + ": no rule to explore");
     std::fflush(stdout);
-    ++skipped_;
     outputs_.RemoveStale(scenario.path);
     TOutcome outcome;
     outcome.file = scenario.path;
@@ -147,8 +151,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         for (const TFailure& failure : outcome.failures)
             PrintError(FailureText(failure));
         status_ = std::max(status_, ExitCheckFailed);
-        ++failed_;
-        return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
+        return name + " (its own steps failed, seed " + seed + ")";
     }
     // Each broken rule's counterexample, in the order of the rules' lines.
     std::vector<const TBrokenRule*> rules;
@@ -174,8 +177,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "interrupted " + where);
         PrintError(FailureText(outcome.error));
         stopped_ = "the run was interrupted";
-        ++failed_;
-        return "FAIL " + name + " (interrupted " + where + ", seed " + seed + ")";
+        return name + " (interrupted " + where + ", seed " + seed + ")";
     }
     outputs_.RemoveStale(scenario.path, broken);
     const std::string counts =
@@ -183,12 +185,10 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     if (!broken.empty()) {
         outcome.status = TStatus::Failed;
         status_ = std::max(status_, ExitCheckFailed);
-        ++failed_;
-        return "FAIL " + name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
+        return name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
             Counted(explored.rules, "rule", "rules") + " broken; " + counts + ")";
     }
-    ++passed_;
-    return "PASS " + name + " (" + counts + ")";
+    return name + " (" + counts + ")";
 }
 
 namespace {
@@ -300,22 +300,20 @@ void TSuite::ReportRun(const TScenario& scenario, const TRunResult& result, cons
     if (error != result.failures.end()) {
         outcome.status = TStatus::Error;
         outcome.error = *error;
-        ++failed_;
         if (result.end == TRunEnd::Interrupted) {
-            Print("FAIL " + name + " (interrupted)");
+            PrintResult(outcome.status, name + " (interrupted)");
         } else {
-            Print("FAIL " + name + " (" + error->what + ")");
+            PrintResult(outcome.status, name + " (" + error->what + ")");
             status_ = std::max(status_, ExitCannotRun);
         }
     } else if (!result.failures.empty()) {
         outcome.status = TStatus::Failed;
-        ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
-        Print("FAIL " + name);
+        PrintResult(outcome.status, name);
     } else {
-        ++passed_;
-        Print("PASS " + name + " (" + Counted(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
-              " s virtual)");
+        PrintResult(outcome.status,
+                    name + " (" + Counted(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
+                        " s virtual)");
     }
     std::fflush(stdout);
     Tell(std::move(outcome));
@@ -326,9 +324,8 @@ void TSuite::NotLoaded(const TLoaded& entry)
 {
     PrintError(FailureText(entry.error));
     const std::string stem = StemOf(entry.file);
-    Print("FAIL " + Shown(stem, 200));
+    PrintResult(TStatus::Error, Shown(stem, 200));
     std::fflush(stdout);
-    ++failed_;
     status_ = std::max(status_, ExitCannotRun);
     outputs_.RemoveStale(entry.file);
     TOutcome outcome;
@@ -342,8 +339,7 @@ void TSuite::NotLoaded(const TLoaded& entry)
 void TSuite::NotRun(const TLoaded& entry)
 {
     const std::string name = entry.scenario ? entry.scenario->name : StemOf(entry.file);
-    Print("NOT RUN " + Shown(name, 200));
-    ++notRun_;
+    PrintResult(TStatus::NotRun, Shown(name, 200));
     TOutcome outcome;
     outcome.file = entry.file;
     outcome.name = name;
@@ -357,6 +353,7 @@ void TSuite::Tell(TOutcome outcome)
 {
     if (loaded_ && index_ < loaded_->size())
         outcome.text = (*loaded_)[index_].text;
+    counts_.Add(outcome.status);
     outputs_.Reports().FileEnded(outcome);
 }
 
@@ -389,14 +386,9 @@ void TSuite::Finish()
         for (const std::string& line : CoverageSummary(outputs_.Coverage()))
             Print(line);
     Gate();
-    if (options_.explore && explored_ == 0 && skipped_ > 0)
+    if (options_.explore && explored_ == 0 && counts_.skipped > 0)
         CannotRun("no file given has a rule to explore: write an always or never rule");
-    std::string counts = IntToStr(passed_) + " passed, " + IntToStr(failed_) + " failed";
-    if (skipped_ > 0)
-        counts += ", " + IntToStr(skipped_) + " skipped";
-    if (notRun_ > 0)
-        counts += ", " + IntToStr(notRun_) + " not run";
-    Print(counts);
+    Print(counts_.Text());
     outputs_.Reports().AllEnded();
     TakeProblems();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -417,21 +409,18 @@ void TSuite::Gate()
     char verdict[160];
     std::snprintf(verdict, sizeof verdict, "%d of %d items reached (%.1f%%), %s %g%%", coverage.Reached(),
                   coverage.Total(), percent, passed ? "at least" : "below", least);
-    Print(std::string(passed ? "PASS" : "FAIL") + " coverage: " + verdict);
+    PrintResult(passed ? TStatus::Passed : TStatus::Failed, std::string("coverage: ") + verdict);
     TOutcome gate;
     gate.gate = true;
     gate.name = "coverage";
     gate.verdict = verdict;
-    if (passed) {
-        ++passed_;
-    } else {
+    if (!passed) {
         PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
         gate.status = TStatus::Failed;
         gate.failures.push_back(FailureAt(TFailureKind::Step, {}, 0, std::string("coverage: ") + verdict));
-        ++failed_;
         status_ = std::max(status_, ExitCheckFailed);
     }
-    outputs_.Reports().FileEnded(gate);
+    Tell(std::move(gate));
 }
 
 void TSuite::CannotRun(const std::string& problem)

@@ -52,7 +52,7 @@ private:
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
     void Skip(const TScenario& scenario);
-    // The result line of an explored file; its outcome filled in and its status counted.
+    // The result line of an explored file, after its status's word; its outcome filled in.
     std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
     void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
     // The counterexample run on its own, as it is written: its failure at the rule, and its trace
@@ -74,11 +74,8 @@ private:
     const std::vector<TLoaded>* loaded_ = nullptr;
     std::size_t index_ = 0; // the file under way
     std::string stopped_;   // why the files left are not run; empty while they are
-    int passed_ = 0;
-    int failed_ = 0;
-    int notRun_ = 0;
-    int skipped_ = 0;
-    int explored_ = 0; // files explored, a rule in each
+    TStatusCounts counts_;  // of the files told the reports
+    int explored_ = 0;      // files explored, a rule in each
     int status_ = 0;
     bool finished_ = false;
     // The scenario under way, and what its run has told so far.

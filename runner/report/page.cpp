@@ -130,13 +130,10 @@ public:
         std::error_code error;
         folder_ = fs::weakly_canonical(fs::absolute(path, error).parent_path(), error);
         for (const TOutcome& outcome : outcomes) {
-            passed_ += outcome.status == TStatus::Passed ? 1 : 0;
-            notRun_ += outcome.status == TStatus::NotRun ? 1 : 0;
-            skipped_ += outcome.status == TStatus::Skipped ? 1 : 0;
+            counts_.Add(outcome.status);
             if (outcome.gate)
                 gate_ = &outcome;
         }
-        failed_ = static_cast<int>(outcomes.size()) - passed_ - notRun_ - skipped_;
     }
 
     std::string Write()
@@ -159,30 +156,22 @@ public:
 private:
     static std::string Id(std::size_t index) { return "s" + std::to_string(index + 1); }
 
-    std::string Counts() const
-    {
-        std::string counts = std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed";
-        if (skipped_ > 0)
-            counts += ", " + std::to_string(skipped_) + " skipped";
-        return notRun_ > 0 ? counts + ", " + std::to_string(notRun_) + " not run" : counts;
-    }
-
     void Head()
     {
         page_.Open("head");
         page_.Void("meta", {{"charset", "utf-8"}});
         page_.Void("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-        page_.Element("title", "tavrelo-run: " + Counts());
+        page_.Element("title", "tavrelo-run: " + counts_.Text());
         page_.Element("style", ReportStyle);
         page_.Close();
     }
 
     void Header()
     {
-        const bool allPassed = failed_ == 0 && notRun_ == 0;
+        const bool allPassed = counts_.AllPassed();
         page_.Open("header");
         page_.Element("h1", "Scenario run");
-        page_.Element("p", std::string(allPassed ? "PASSED: " : "FAILED: ") + Counts(),
+        page_.Element("p", std::string(allPassed ? "PASSED: " : "FAILED: ") + counts_.Text(),
                       {{"class", allPassed ? "verdict" : "verdict failed"}});
         if (gate_ && gate_->status == TStatus::Failed) {
             page_.Open("p", {{"class", "why"}});
@@ -418,10 +407,7 @@ private:
     const TReportRun& run_;
     THtml page_;
     std::filesystem::path folder_;
-    int passed_ = 0;
-    int failed_ = 0;
-    int notRun_ = 0;
-    int skipped_ = 0;
+    TStatusCounts counts_;
     const TOutcome* gate_ = nullptr;
 };
 
