@@ -4,7 +4,6 @@
 // between walks of twice the steps and walks of the steps, so creating the window, which every
 // walk does once, cancels out; that creation is measured on its own. Then whole explorations of
 // 1,000 and 2,000 walks of 50 steps, in seconds, to show the cost grows in step with the walks.
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +47,11 @@ double ExploreSeconds(int walks, int steps)
     options.walks = walks;
     options.steps = steps;
     options.seed = 1;
-    QElapsedTimer clock;
-    clock.start();
+    const TStopwatch clock;
     const TExploration explored = Explore(Rules(), options);
     if (!explored.broken.empty())
         std::abort(); // the rules hold; a walk that breaks one measures nothing
-    return clock.nsecsElapsed() / 1e9;
+    return clock.Seconds();
 }
 
 } // namespace

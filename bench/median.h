@@ -1,9 +1,10 @@
 #pragma once
 // Timing in batches: the median of several batches, so that one slow batch (the machine busy
 // elsewhere) does not move the figure.
-#include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
+
+#include "bench/stopwatch.h"
 
 inline double Median(std::vector<double> values)
 {
@@ -17,11 +18,10 @@ double MicrosecondsPerCall(int batches, int calls, Call call)
 {
     std::vector<double> batch;
     for (int b = 0; b < batches; ++b) {
-        QElapsedTimer clock;
-        clock.start();
+        const TStopwatch clock;
         for (int i = 0; i < calls; ++i)
             call(i);
-        batch.push_back(clock.nsecsElapsed() / 1e3 / calls);
+        batch.push_back(clock.Seconds() * 1e6 / calls);
     }
     return Median(batch);
 }

@@ -4,12 +4,12 @@
 // side: a runner's tick is the difference between a run of twice the ticks and one of the ticks,
 // so what a run costs once (opening the window, drawing the pictures) cancels out. Then a day
 // and ten days of ticks with every output, in seconds.
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/median.h"
@@ -39,13 +39,12 @@ double HandlerMicroseconds(int ticks)
 double RunSeconds(std::int64_t seconds, const std::string& folder)
 {
     const TScenario scenario = ParseScenario("wait " + std::to_string(seconds) + "s", folder + "/ticks.scn");
-    QElapsedTimer clock;
-    clock.start();
+    const TStopwatch clock;
     TOutputs outputs({folder, folder + "/junit.xml", false});
     const TRunResult result = RunScenario(scenario, {}, &outputs.Begin(scenario.path));
     outputs.End(scenario.name);
     outputs.Reports().AllEnded();
-    return clock.nsecsElapsed() / 1e9;
+    return clock.Seconds();
 }
 
 } // namespace
@@ -54,8 +53,11 @@ int main(int, char**)
 {
     InstallBackend(&HeadlessBackend()); // as tavrelo-run runs
     Application->Initialize();
-    QTemporaryDir folder;
-    const std::string path = folder.path().toStdString();
+    std::string path = (std::filesystem::temp_directory_path() / "bench_runner_cost-XXXXXX").string();
+    if (!::mkdtemp(path.data())) {
+        std::perror("bench_runner_cost: a temporary folder");
+        return 1;
+    }
     constexpr int ticks = 20000;
     const double handler = HandlerMicroseconds(ticks);
     std::vector<double> runner;
@@ -68,5 +70,7 @@ int main(int, char**)
     std::printf("day %.2f\n", RunSeconds(86400, path));
     std::printf("ten_days %.2f\n", RunSeconds(864000, path));
     Application->Shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
     return 0;
 }

@@ -2,7 +2,6 @@
 // its runs and its wall time; the same once more with every core kept busy, to show that the
 // counterexample, bounded by a budget of work rather than of time, does not change with the
 // machine's load; and the wall time of a whole budget spent on a walk of 100,000 steps.
-#include <QElapsedTimer>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "runner/explore/explore.h"
 #include "vcl/application.h"
 #include "vcl/headless/backend.h"
@@ -43,8 +43,7 @@ TShrinking ShrinkOne(const char* rule, int steps, std::uint64_t seed)
     options.steps = steps;
     options.walks = 1000;
     const TScenario scenario = ParseScenario(rule, "figure.scn");
-    QElapsedTimer clock;
-    clock.start();
+    const TStopwatch clock;
     const TExploration explored = Explore(scenario, options);
     TShrinking shrinking;
     if (explored.broken.empty())
@@ -61,7 +60,7 @@ TShrinking ShrinkOne(const char* rule, int steps, std::uint64_t seed)
     shrinking.work = shrunk.work;
     shrinking.runs = shrunk.runs;
     shrinking.whole = shrunk.end == TShrinkEnd::Smallest;
-    shrinking.seconds = clock.nsecsElapsed() / 1e9;
+    shrinking.seconds = clock.Seconds();
     return shrinking;
 }
 

@@ -1,15 +1,19 @@
 // Forms and the application on the Qt backend: Qt's Tab order and first focus, a fixed border that
 // maximises, the window's place on the screen, the error box, a window another program destroys,
-// and errors from handlers shown without unwinding Qt.
+// a display that goes away and Qt's notes kept quiet, and errors from handlers shown without
+// unwinding Qt.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <clocale>
+#include <cstdio>
 #include <xcb/xcb.h>
 
 #include "support.h"
@@ -264,6 +268,58 @@ end)");
         delete Created;
         Created = nullptr;
         QVERIFY(!timedOut);
+    }
+
+    void aLostDisplayIsHeardThroughTheApplication()
+    {
+        // Qt's words when the X server has gone, before it ends the process itself.
+        const char* const broke = "The X11 connection broke (error 1). Did the X11 server die?";
+        int heard = 0;
+        Application->OnDisplayLost = [&heard](TObject* sender) { heard += sender == Application ? 1 : 100; };
+        QTest::ignoreMessage(QtWarningMsg, broke); // still shown, as Qt shows it
+        qWarning("%s", broke);
+        QCOMPARE(heard, 1);
+        QTest::ignoreMessage(QtWarningMsg, "a note of another kind");
+        qWarning("a note of another kind");
+        QCOMPARE(heard, 1);
+        // With the display gone there is no error box for a handler's error: it goes no further.
+        Application->OnDisplayLost = [&heard](TObject*) {
+            ++heard;
+            throw Exception("nothing to show it in");
+        };
+        QTest::ignoreMessage(QtWarningMsg, broke);
+        qWarning("%s", broke);
+        QCOMPARE(heard, 2);
+        Application->OnDisplayLost = nullptr;
+        QTest::ignoreMessage(QtWarningMsg, broke);
+        qWarning("%s", broke);
+    }
+
+    void thePlatformsNotesCanBeKeptOffStandardError()
+    {
+        int heard = 0;
+        Application->OnDisplayLost = [&heard](TObject*) { ++heard; };
+        Application->PlatformNotes = false;
+        QTest::failOnWarning(QRegularExpression("quiet|connection broke"));
+        qWarning("a note kept quiet");
+        qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+        QCOMPARE(heard, 1); // heard all the same
+        Application->PlatformNotes = true;
+        Application->OnDisplayLost = nullptr;
+        QTest::ignoreMessage(QtWarningMsg, "a note shown");
+        qWarning("a note shown");
+    }
+
+    // CTest starts this program with Turkish numbers (tests/CMakeLists.txt), which QApplication
+    // hands the C library: a decimal number in a report the runner writes while its window is
+    // shown would read "1,5" there.
+    void numbersKeepTheirPointInEveryLanguage()
+    {
+        if (qgetenv("LC_NUMERIC") != "tr_TR.UTF-8" || !std::setlocale(LC_NUMERIC, nullptr))
+            QSKIP("started without Turkish numbers");
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        QCOMPARE(QString(text), QString("1.5"));
     }
 
     void opensWhereTheWholeWindowIsSeen_data()

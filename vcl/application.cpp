@@ -29,10 +29,20 @@ void TApplication::Initialize()
     if (started_)
         return;
     started_ = true;
-    Backend().Start({Title(), NoDisplayStatus, [this] {
-                         bool done = true;
-                         CallEvent(OnIdle, this, done);
-                     }});
+    const auto idle = [this] {
+        bool done = true;
+        CallEvent(OnIdle, this, done);
+    };
+    const auto displayLost = [this] {
+        if (!OnDisplayLost)
+            return;
+        try {
+            OnDisplayLost(this);
+        } catch (...) {
+            // With the display gone there is no error box to show it in.
+        }
+    };
+    Backend().Start({Title(), NoDisplayStatus, idle, displayLost, [this] { return PlatformNotes; }});
 }
 
 void TApplication::SetDesktopFileName(const std::string& name)

@@ -70,9 +70,18 @@ public:
     // The exit status when no display can be opened at start.
     int NoDisplayStatus = 1;
 
+    // Whether the platform's own notes (Qt's warnings of a runtime folder and the like) reach
+    // standard error; off, they are dropped. What the program writes itself is not touched.
+    bool PlatformNotes = true;
+
     TExceptionEvent OnException;
     // Raised each time the events in hand are all handled, before the program waits for more.
     TIdleEvent OnIdle;
+    // Raised when the display the windows stood on has gone (the X server ended, its connection
+    // broke). Nothing can be shown any more, and once the handler returns the platform ends the
+    // process, with status 1: a program that has work to wind up does it here, and may end the
+    // process with a status of its own (std::_Exit). Only a backend with a display raises it.
+    TNotifyEvent OnDisplayLost;
 
 protected:
     void ComponentRemoved(TComponent* component) override;

@@ -37,6 +37,11 @@ struct TStartup {
     std::string title;          // the program's name, for what it says on standard error
     int noDisplayStatus = 1;    // the exit status when there is no display to open
     std::function<void()> idle; // called each time the events in hand are handled, before waiting
+    // Called by a backend with a display when that display has gone, before the platform ends
+    // the process.
+    std::function<void()> displayLost;
+    // Asked before each of the platform's own notes goes to standard error: whether it may.
+    std::function<bool()> platformNotes;
 };
 
 class TBackend {

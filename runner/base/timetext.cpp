@@ -1,9 +1,47 @@
 #include "runner/base/timetext.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "runner/base/text.h"
 #include "vcl/sysutils.h"
+
+namespace {
+
+namespace chrono = std::chrono;
+
+// 0001-01-01 00:00:00 and 9999-12-31 23:59:59 UTC, as seconds since the epoch.
+constexpr std::int64_t earliest = -62'135'596'800;
+constexpr std::int64_t latest = 253'402'300'799;
+constexpr int minutesInADay = 24 * 60;
+
+// The local time's offset east of UTC in minutes at the moment, read as the difference between
+// the local calendar time and UTC, since not every system's struct tm carries the offset.
+int LocalOffsetMinutes(std::int64_t since)
+{
+    const std::time_t moment = static_cast<std::time_t>(since);
+    std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &moment) != 0)
+        return 0;
+#else
+    if (!localtime_r(&moment, &local))
+        return 0;
+#endif
+    const chrono::year_month_day date{chrono::year(local.tm_year + 1900),
+                                      chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                      chrono::day(static_cast<unsigned>(local.tm_mday))};
+    if (!date.ok())
+        return 0;
+    const chrono::sys_seconds asIfUtc = chrono::sys_days(date) + chrono::hours(local.tm_hour) +
+        chrono::minutes(local.tm_min) + chrono::seconds(local.tm_sec);
+    const std::int64_t offset = (asIfUtc.time_since_epoch().count() - since) / 60;
+    return offset > -minutesInADay && offset < minutesInADay ? static_cast<int>(offset) : 0;
+}
+
+} // namespace
 
 std::string SecondsText(std::int64_t ms)
 {
@@ -86,4 +124,32 @@ std::int64_t ParseDuration(std::string_view text)
     if (count > LongestDuration)
         throw Exception("a duration of at most 1000000000 s or ms");
     return seconds ? count * 1000 : count;
+}
+
+TDateText DateText(std::int64_t since, int offsetMinutes)
+{
+    offsetMinutes = std::clamp(offsetMinutes, 1 - minutesInADay, minutesInADay - 1);
+    since = std::clamp(since, earliest, latest);
+    const std::int64_t local = std::clamp(since + std::int64_t{offsetMinutes} * 60, earliest, latest);
+    const chrono::sys_seconds moment{chrono::seconds(local)};
+    const chrono::sys_days midnight = chrono::floor<chrono::days>(moment);
+    const chrono::year_month_day date{midnight};
+    const chrono::hh_mm_ss time{moment - midnight};
+    char machine[32];
+    std::snprintf(machine, sizeof machine, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    const int away = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char zone[16];
+    std::snprintf(zone, sizeof zone, " %c%02d:%02d", offsetMinutes < 0 ? '-' : '+', away / 60, away % 60);
+    std::string shown = machine;
+    shown[10] = ' ';
+    return {shown + zone, machine};
+}
+
+TDateText LocalDateText(std::int64_t since)
+{
+    since = std::clamp(since, earliest, latest);
+    return DateText(since, LocalOffsetMinutes(since));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Virtual time as every output writes it, and as the files a run reads write it.
+// Virtual time as every output writes it and as the files a run reads write it, and the moment a
+// run started as the page shows it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,3 +25,16 @@ constexpr const char* DurationExpected = "a duration expected: 3s, 3 s, 500ms or
 // Throws Exception saying what is wrong: the unit missing, a fraction (with the milliseconds to
 // write instead: "write 1500ms" for 1.5s), more than LongestDuration, or DurationExpected.
 std::int64_t ParseDuration(std::string_view text);
+
+// A moment of the wall clock, for a reader and for a machine.
+struct TDateText {
+    std::string shown;   // "2026-12-15 19:09:03 +01:00"
+    std::string machine; // "2026-12-15T19:09:03", the same local time
+};
+
+// The moment `since` seconds after the epoch, in the time `offsetMinutes` east of UTC. Moments
+// before the year 1 or after 9999 are held there, and offsets within a day.
+TDateText DateText(std::int64_t since, int offsetMinutes);
+// The same in the machine's local time, its offset as it stood at that moment (daylight saving
+// time included); UTC where the system cannot say.
+TDateText LocalDateText(std::int64_t since);

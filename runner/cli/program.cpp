@@ -1,7 +1,5 @@
 #include "runner/cli/program.h"
 
-#include <QString>
-#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -154,21 +152,6 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     return {};
 }
 
-TSuite* running = nullptr; // the suite under way, for a display that goes away
-
-// Qt's own notes (a missing runtime folder and the like) would mix with the failures on standard
-// error. A display that goes away ends the program from inside Qt: the run is wound up first,
-// and ends as it does when the window is closed.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.contains(QLatin1String("connection broke")) || !running)
-        return;
-    running->DisplayLost();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(caughtSignal ? ExitBySignal + caughtSignal : std::max(running->Status(), ExitCheckFailed));
-}
-
 TSuiteOptions SuiteOptions(const TOptions& options)
 {
     TSuiteOptions suite;
@@ -221,10 +204,18 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     if (const std::string problem = outputs.MakeFolders(); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
-    running = &suite;
-    qInstallMessageHandler(WatchQtMessages);
+    // The platform's own notes (a missing runtime folder and the like) would mix with the failures
+    // on standard error. A display that goes away ends the program: the run is wound up first, and
+    // ends as it does when the window is closed.
+    Application->PlatformNotes = false;
+    Application->OnDisplayLost = [&suite](TObject*) {
+        suite.DisplayLost();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(caughtSignal ? ExitBySignal + caughtSignal : std::max(suite.Status(), ExitCheckFailed));
+    };
     suite.Run(loaded);
-    running = nullptr;
+    Application->OnDisplayLost = nullptr;
     return caughtSignal ? ExitBySignal + caughtSignal : suite.Status();
 }
 

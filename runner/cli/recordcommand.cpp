@@ -1,6 +1,5 @@
 #include "runner/cli/recordcommand.h"
 
-#include <QString>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -107,19 +106,6 @@ private:
     TLiveSession session_;
 };
 
-TRecording* recording = nullptr;
-
-// A display that goes away ends the program from inside Qt: the session ends there, and is saved.
-void WatchQtMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!recording || !message.contains(QLatin1String("connection broke")))
-        return;
-    Say("the display went away; the session ends here");
-    const int status = recording->Finish();
-    std::fflush(stderr);
-    std::_Exit(status);
-}
-
 // Opens the window, lets the session run until it ends, and saves it; the status.
 int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
 {
@@ -139,11 +125,18 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         if (interrupted())
             Application->Terminate();
     };
-    recording = &session;
-    qInstallMessageHandler(WatchQtMessages);
+    // The platform's notes stay off the session's messages. A display that goes away ends the
+    // program: the session ends there, and is saved.
+    Application->PlatformNotes = false;
+    Application->OnDisplayLost = [&session](TObject*) {
+        Say("the display went away; the session ends here");
+        const int status = session.Finish();
+        std::fflush(stderr);
+        std::_Exit(status);
+    };
     Application->Run();
-    qInstallMessageHandler(nullptr);
-    recording = nullptr;
+    Application->OnDisplayLost = nullptr;
+    Application->PlatformNotes = true;
     Application->OnIdle = nullptr;
     return session.Finish();
 }

@@ -2,6 +2,7 @@
 // A page of HTML written so that it is well-formed XML too: browsers read it as HTML, and an XML
 // reader can check it. Text is made safe (XmlSafe) and escaped; an element is closed with an end
 // tag unless HTML lets it stand alone (meta, br), since a browser reads <td/> as an open <td>.
+// Once the page's root is closed, nothing more is written.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ public:
     void Void(const char* tag, const TAttributes& attributes);
     // An SVG picture inline. Its ids take the prefix, so that several pictures on one page keep
     // theirs apart; its size comes from the page; whatever would run or fetch something (scripts,
-    // event attributes, references out of the picture) is left out. False, and nothing written,
-    // when the picture is not well-formed XML.
+    // event attributes, animations, references out of the picture) is left out; where the page
+    // gives an attribute of the picture's own element, the page's stands. False, and nothing
+    // written, when the picture is not well-formed XML (or the page is closed already).
     bool Svg(std::string_view svg, const std::string& idPrefix, const TAttributes& attributes);
 
     // Closes what is open and gives the page's bytes.

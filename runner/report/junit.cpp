@@ -1,64 +1,60 @@
 #include "runner/report/junit.h"
 
-#include <QBuffer>
-#include <QString>
-#include <QXmlStreamWriter>
+#include <charconv>
 
 #include "runner/base/outputfile.h"
 #include "runner/base/text.h"
+#include "runner/xml/writer.h"
 
 namespace {
 
-QString Text(const std::string& text)
+// Three decimals and a point, whatever the locale.
+std::string Seconds(double seconds)
 {
-    const std::string safe = XmlSafe(text);
-    return QString::fromUtf8(safe.data(), static_cast<qsizetype>(safe.size()));
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 3);
+    return error == std::errc() ? std::string(digits, end) : std::string("0.000");
 }
 
-QString Seconds(double seconds)
+void WriteCase(xml::TWriter& xml, const TJUnitCase& test)
 {
-    return QString::number(seconds, 'f', 3);
-}
-
-void WriteCase(QXmlStreamWriter& xml, const TJUnitCase& test)
-{
-    xml.writeStartElement("testcase");
-    xml.writeAttribute("name", Text(test.name));
-    xml.writeAttribute("classname", Text(test.classname));
+    xml.Start("testcase");
+    xml.Attribute("name", XmlSafe(test.name));
+    xml.Attribute("classname", XmlSafe(test.classname));
     if (!test.file.empty())
-        xml.writeAttribute("file", Text(test.file));
+        xml.Attribute("file", XmlSafe(test.file));
     if (test.line > 0)
-        xml.writeAttribute("line", QString::number(test.line));
-    xml.writeAttribute("time", Seconds(test.seconds));
+        xml.Attribute("line", std::to_string(test.line));
+    xml.Attribute("time", Seconds(test.seconds));
     if (!test.skipped.empty()) {
-        xml.writeStartElement("skipped");
-        xml.writeAttribute("message", Text(test.skipped));
-        xml.writeEndElement();
+        xml.Start("skipped");
+        xml.Attribute("message", XmlSafe(test.skipped));
+        xml.End();
     } else if (!test.error.empty()) {
         std::string all = test.error + "\n";
         for (const std::string& failure : test.failures)
             if (failure != test.error)
                 all += failure + "\n";
-        xml.writeStartElement("error");
-        xml.writeAttribute("message", Text(test.error));
-        xml.writeAttribute("type", test.ranOut || !test.failures.empty() ? "run" : "load");
-        xml.writeCharacters(Text(all));
-        xml.writeEndElement();
+        xml.Start("error");
+        xml.Attribute("message", XmlSafe(test.error));
+        xml.Attribute("type", test.ranOut || !test.failures.empty() ? "run" : "load");
+        xml.Text(XmlSafe(all));
+        xml.End();
     } else if (!test.failures.empty()) {
         std::string all;
         for (const std::string& failure : test.failures)
             all += failure + "\n";
         if (!test.detail.empty())
             all += "\n" + test.detail;
-        xml.writeStartElement("failure");
-        xml.writeAttribute("message", Text(test.failures.front()));
-        xml.writeAttribute("type", "step");
-        xml.writeCharacters(Text(all));
-        xml.writeEndElement();
+        xml.Start("failure");
+        xml.Attribute("message", XmlSafe(test.failures.front()));
+        xml.Attribute("type", "step");
+        xml.Text(XmlSafe(all));
+        xml.End();
     }
     if (!test.systemOut.empty())
-        xml.writeTextElement("system-out", Text(test.systemOut));
-    xml.writeEndElement();
+        xml.Element("system-out", XmlSafe(test.systemOut));
+    xml.End();
 }
 
 } // namespace
@@ -75,26 +71,21 @@ std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& c
         failures += test.skipped.empty() && test.error.empty() && !test.failures.empty() ? 1 : 0;
         seconds += test.seconds;
     }
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
+    // Each element on a line of its own, indented, as the CI tools' own reports are laid out.
+    xml::TWriter xml({.indent = true});
+    xml.Declaration();
     for (const char* element : {"testsuites", "testsuite"}) {
-        xml.writeStartElement(element);
-        xml.writeAttribute("name", "tavrelo-run");
-        xml.writeAttribute("tests", QString::number(cases.size()));
-        xml.writeAttribute("failures", QString::number(failures));
-        xml.writeAttribute("errors", QString::number(errors));
-        xml.writeAttribute("skipped", QString::number(skipped));
-        xml.writeAttribute("time", Seconds(seconds));
+        xml.Start(element);
+        xml.Attribute("name", "tavrelo-run");
+        xml.Attribute("tests", std::to_string(cases.size()));
+        xml.Attribute("failures", std::to_string(failures));
+        xml.Attribute("errors", std::to_string(errors));
+        xml.Attribute("skipped", std::to_string(skipped));
+        xml.Attribute("time", Seconds(seconds));
     }
     for (const TJUnitCase& test : cases)
         WriteCase(xml, test);
-    xml.writeEndDocument(); // closes both
-    if (xml.hasError())
-        return "cannot write " + path + ": the XML writer failed";
-    return WriteWholeFile(path, std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.size())));
+    return WriteWholeFile(path, xml.Finish()); // Finish closes both
 }
 
 std::string ClassNameOf(const std::string& path)

@@ -1,11 +1,6 @@
 #include "runner/report/page.h"
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QString>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -56,19 +51,6 @@ std::string CommandLine(const std::vector<std::string>& arguments)
     for (const std::string& argument : arguments)
         line += " " + ShellWord(argument);
     return line;
-}
-
-// "2026-12-15 19:09:03 +01:00", and the same for a machine.
-std::pair<std::string, std::string> DateText(std::int64_t started)
-{
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(started);
-    const int offset = date.offsetFromUtc() / 60;
-    const QString zone = QStringLiteral("%1%2:%3")
-                             .arg(offset < 0 ? '-' : '+')
-                             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
-                             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
-    return {(date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + zone).toStdString(),
-            date.toString(Qt::ISODate).toStdString()};
 }
 
 // A file the run wrote, as a link from the page's folder; the page moves with its outputs.
@@ -180,10 +162,10 @@ private:
             page_.Close();
         }
         page_.Open("dl", {{"class", "facts"}});
-        const auto [date, machineDate] = DateText(run_.started);
+        const TDateText date = LocalDateText(run_.started);
         page_.Element("dt", "Date");
         page_.Open("dd");
-        page_.Element("time", date, {{"datetime", machineDate}});
+        page_.Element("time", date.shown, {{"datetime", date.machine}});
         page_.Close();
         page_.Element("dt", "Version");
         page_.Element("dd", "tavrelo-run " + run_.version);

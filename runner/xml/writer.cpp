@@ -2,68 +2,11 @@
 
 #include <algorithm>
 
+#include "runner/xml/characters.h"
+
 namespace xml {
 
 namespace {
-
-    constexpr char32_t replacement = 0xFFFD;
-
-    // The code point at `at`, moving past it; U+FFFD for a byte that starts no well-formed UTF-8
-    // sequence, which then counts one byte.
-    char32_t Next(std::string_view text, std::size_t& at)
-    {
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-        const unsigned char lead = byte(0);
-        if (lead < 0x80) {
-            ++at;
-            return lead;
-        }
-        const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-        if (length == 0 || lead > 0xF4 || text.size() - at < length) {
-            ++at;
-            return replacement;
-        }
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((byte(i) & 0xC0) != 0x80) {
-                ++at;
-                return replacement;
-            }
-            c = (c << 6) | (byte(i) & 0x3F);
-        }
-        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            ++at;
-            return replacement;
-        }
-        at += length;
-        return c;
-    }
-
-    void Append(std::string& out, char32_t c)
-    {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
-    bool Allowed(char32_t c)
-    {
-        return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-            c >= 0x10000;
-    }
 
     bool NameStart(char32_t c)
     {
@@ -85,7 +28,7 @@ namespace {
     void Escape(std::string& out, std::string_view text, bool attribute)
     {
         for (std::size_t at = 0; at < text.size();) {
-            const char32_t c = Next(text, at);
+            const char32_t c = NextCharacter(text, at);
             switch (c) {
             case '&':
                 out += "&amp;";
@@ -109,7 +52,7 @@ namespace {
                 out += attribute ? "&#10;" : "\n";
                 break;
             default:
-                Append(out, Allowed(c) ? c : replacement);
+                AppendCharacter(out, XmlAllows(c) ? c : replacementCharacter);
             }
         }
     }
@@ -133,8 +76,8 @@ std::string XmlCharacters(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = Next(text, at);
-        Append(out, Allowed(c) ? c : replacement);
+        const char32_t c = NextCharacter(text, at);
+        AppendCharacter(out, XmlAllows(c) ? c : replacementCharacter);
     }
     return out;
 }
@@ -144,10 +87,10 @@ bool IsXmlName(std::string_view name)
     if (name.empty() || XmlCharacters(name) != name)
         return false; // no UTF-8, or a character XML does not take
     std::size_t at = 0;
-    if (!NameStart(Next(name, at)))
+    if (!NameStart(NextCharacter(name, at)))
         return false;
     while (at < name.size())
-        if (!NameChar(Next(name, at)))
+        if (!NameChar(NextCharacter(name, at)))
             return false;
     return true;
 }
@@ -238,10 +181,10 @@ void TWriter::Comment(std::string_view text)
     NewLine(open_.size());
     std::string safe;
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = Next(text, at);
+        const char32_t c = NextCharacter(text, at);
         if (c == '-' && !safe.empty() && safe.back() == '-')
             safe += ' ';
-        Append(safe, Allowed(c) ? c : replacement);
+        AppendCharacter(safe, XmlAllows(c) ? c : replacementCharacter);
     }
     if (!safe.empty() && safe.back() == '-')
         safe += ' ';
@@ -251,9 +194,19 @@ void TWriter::Comment(std::string_view text)
 
 void TWriter::End()
 {
+    EndElement(options_.shortEmpty);
+}
+
+void TWriter::EndShort()
+{
+    EndElement(true);
+}
+
+void TWriter::EndElement(bool shortEmpty)
+{
     if (open_.empty())
         throw EXmlError("an end tag with no element open");
-    if (inStartTag_ && options_.shortEmpty) {
+    if (inStartTag_ && shortEmpty) {
         out_ += "/>";
         inStartTag_ = false;
         attributes_.clear();

@@ -42,6 +42,9 @@ public:
     // "--" inside and "-" at the end, which would end the comment, get a blank between.
     void Comment(std::string_view text);
     void End();
+    // Ends the element, one with nothing in it as <x/> whatever shortEmpty says: HTML's void
+    // elements (<meta/>), and SVG inside HTML, where the short form reads as closed.
+    void EndShort();
     // <name>text</name>
     void Element(std::string_view name, std::string_view text);
 
@@ -50,6 +53,7 @@ public:
 
 private:
     void CloseStartTag();
+    void EndElement(bool shortEmpty);
     void NewLine(std::size_t depth);
 
     TOptions options_;

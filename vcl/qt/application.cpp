@@ -1,5 +1,6 @@
 // The Qt backend's application: QApplication started with nothing from the command line, the
-// style, the idle moment, the icon, the event loop and the error box.
+// style, the idle moment, the icon, the event loop, the error box, and Qt's notes, among which
+// the news that the display has gone.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +24,11 @@
 
 namespace {
 
-// What the application said as it started: the program's name and the status without a display.
+// What the application said as it started: the program's name, the status without a display,
+// whom to tell that the display has gone and whether Qt's notes may be shown.
 const TStartup* starting = nullptr;
+// The handler that was there before ours, which shows the notes that may be shown.
+QtMessageHandler shownBy = nullptr;
 
 // The display Qt was to open, named by its variable: Wayland's when QT_QPA_PLATFORM asks for
 // Wayland, X11's when it asks for xcb; left to Qt, X11's if set, else Wayland's if set.
@@ -64,6 +69,16 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(starting->noDisplayStatus);
 }
 
+// Qt says the display has gone in a note ("The X11 connection broke ..."), then ends the process
+// itself. The program hears it first, and may wind up its work there.
+void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("connection broke")) && starting->displayLost)
+        starting->displayLost();
+    if (shownBy && (!starting->platformNotes || starting->platformNotes()))
+        shownBy(type, context, message);
+}
+
 // The program's icon, compiled in as the resource MAINICON, one PNG per size. They are read as
 // PNG, which Qt decodes itself: left to guess the format, the reader would load every image
 // format plugin installed to ask each one first.
@@ -100,6 +115,14 @@ void TQtBackend::Start(const TStartup& startup)
         new QApplication(argumentCount, arguments);
         qInstallMessageHandler(previous);
         ownsQt_ = true;
+    }
+    // QApplication takes the C library's locale from the environment; numbers the program writes
+    // with the C library (a report's "0.131 s") keep their point in every language.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!watchingMessages_) {
+        watchingMessages_ = true;
+        starting = &startup_;
+        shownBy = qInstallMessageHandler(MessageHandler);
     }
     // The proxy takes over the desktop style Qt has chosen, rather than building a second one.
     QApplication::setStyle(new TClassicStyle(QApplication::style()));
@@ -168,5 +191,9 @@ void TQtBackend::Stop()
         delete QApplication::instance();
         ownsQt_ = false;
         watchingIdle_ = false; // the next application has an event dispatcher of its own
+    }
+    if (watchingMessages_) { // after Qt's last words, which are heard as the ones before
+        qInstallMessageHandler(shownBy);
+        watchingMessages_ = false;
     }
 }

@@ -32,4 +32,5 @@ private:
     TStartup startup_;
     bool ownsQt_ = false;
     bool watchingIdle_ = false;
+    bool watchingMessages_ = false; // Qt's notes pass through the backend
 };
