@@ -19,6 +19,7 @@
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
 #include "runner/cli/exitstatus.h"
+#include "runner/cli/lostdisplay.h"
 #include "runner/cli/options.h"
 #include "runner/cli/outputfolders.h"
 #include "runner/cli/outputs.h"
@@ -204,18 +205,14 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     if (const std::string problem = outputs.MakeFolders(); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
-    // The platform's own notes (a missing runtime folder and the like) would mix with the failures
-    // on standard error. A display that goes away ends the program: the run is wound up first, and
-    // ends as it does when the window is closed.
-    Application->PlatformNotes = false;
-    Application->OnDisplayLost = [&suite](TObject*) {
-        suite.DisplayLost();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(caughtSignal ? ExitBySignal + caughtSignal : std::max(suite.Status(), ExitCheckFailed));
-    };
-    suite.Run(loaded);
-    Application->OnDisplayLost = nullptr;
+    {
+        // The run under way ends there as it does when the window is closed.
+        const TLostDisplay lost([&suite] {
+            suite.DisplayLost();
+            return caughtSignal ? ExitBySignal + caughtSignal : std::max(suite.Status(), ExitCheckFailed);
+        });
+        suite.Run(loaded);
+    }
     return caughtSignal ? ExitBySignal + caughtSignal : suite.Status();
 }
 

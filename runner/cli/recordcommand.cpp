@@ -13,6 +13,7 @@
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/cli/exitstatus.h"
+#include "runner/cli/lostdisplay.h"
 #include "runner/cli/options.h"
 #include "runner/cli/outputfolders.h"
 #include "runner/cli/outputs.h"
@@ -125,17 +126,14 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         if (interrupted())
             Application->Terminate();
     };
-    // The platform's notes stay off the session's messages. A display that goes away ends the
-    // program: the session ends there, and is saved.
-    Application->PlatformNotes = false;
-    Application->OnDisplayLost = [&session](TObject*) {
-        Say("the display went away; the session ends here");
-        const int status = session.Finish();
-        std::fflush(stderr);
-        std::_Exit(status);
-    };
-    Application->Run();
-    Application->OnDisplayLost = nullptr;
+    {
+        // The session ends there, and is saved.
+        const TLostDisplay lost([&session] {
+            Say("the display went away; the session ends here");
+            return session.Finish();
+        });
+        Application->Run();
+    }
     Application->PlatformNotes = true;
     Application->OnIdle = nullptr;
     return session.Finish();
