@@ -2,6 +2,17 @@
 # do, on the headless backend; included by tests/CMakeLists.txt for Linux and by
 # cmake/windows.cmake for Windows, where they run under wine.
 
+# The tests' own tools, standard C++ and the system's API: a program started as a process, a
+# temporary folder, files read and written, XML read back.
+find_package(Threads REQUIRED)
+add_library(test_tools STATIC
+    ${PROJECT_SOURCE_DIR}/tests/files.cpp
+    ${PROJECT_SOURCE_DIR}/tests/subprocess.cpp
+    ${PROJECT_SOURCE_DIR}/tests/tempfolder.cpp
+    ${PROJECT_SOURCE_DIR}/tests/xmlread.cpp)
+target_include_directories(test_tools PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(test_tools PUBLIC Threads::Threads)
+
 # The test form and its handlers, for these and for the Qt backend's own tests.
 add_library(test_form STATIC ${PROJECT_SOURCE_DIR}/tests/testform.cpp)
 target_link_libraries(test_form PUBLIC vcl_application)

@@ -1,50 +1,36 @@
 // A session in the real window, driven through its own controls as an operator drives them and
 // recorded, its timer on a virtual clock so that the test is fast and exact: the recorded file
 // replays to the live session's trace, pass for pass; what the controller does not see is no step;
-// a handler that failed is a comment.
-#include <QCheckBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QToolButton>
+// a handler that failed is a comment. The operator's input reaches each control as every backend
+// hands it over: a scroll code for the bars, a step for the up-down's arrows and keys, the edited
+// text for the box, a click for the button, the boxes and the radio items.
+#include <doctest/doctest.h>
+
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runner/observe/trace.h"
 #include "runner/record/livesession.h"
 #include "runner/run/observers.h"
-#include "support.h"
+#include "testform.h"
+#include "tests/files.h"
+#include "tests/printed.h"
+#include "tests/tempfolder.h"
+#include "tests/textparts.h"
 #include "vcl/virtualclock.h"
 #include "window/mainform.h"
 
 namespace {
 
-QScrollBar* Bar(TScrollBar* bar)
-{
-    return static_cast<QScrollBar*>(&QtWidget(*bar));
-}
+using Strings = std::vector<std::string>;
 
-void Click(TScrollBar* bar, QStyle::SubControl part)
+// Typed into the battery box over whatever it held, a character at a time.
+void TypeIntoBattery(const std::string& text)
 {
-    QTest::mouseClick(Bar(bar), Qt::LeftButton, {}, ScrollBarPart(*Bar(bar), part).center());
-}
-
-void Click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-void Click(TControl* control)
-{
-    Click(&QtWidget(*control));
-}
-
-QLineEdit* BatteryBox()
-{
-    return static_cast<QLineEdit*>(&QtWidget(*Form1->G_BattVolt_Data_Edit));
+    for (std::size_t typed = 1; typed <= text.size(); ++typed)
+        Form1->G_BattVolt_Data_Edit->TextEdited(text.substr(0, typed));
 }
 
 // The virtual clock, able to refuse a timer as a platform out of timers does.
@@ -61,33 +47,30 @@ public:
 };
 
 // The trace's rows without t_s and line, which a replay need not share with the session.
-QStringList Rows(const QString& path)
+Strings Rows(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Exists(path))
         return {"(missing)"};
-    QStringList rows;
-    for (const QString& row : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
-        QStringList cells = row.split(',');
-        cells.removeAt(3);
-        cells.removeAt(1);
-        rows << cells.join(',');
+    Strings rows;
+    for (const std::string& row : Split(ReadText(path), '\n', TEmptyParts::Skip)) {
+        Strings cells = Split(row, ',');
+        cells.erase(cells.begin() + 3);
+        cells.erase(cells.begin() + 1);
+        rows.push_back(Join(cells, ","));
     }
     return rows;
 }
 
 class TFailures final : public TRunObserver {
 public:
-    QStringList messages;
-    void Failure(const TFailure& failure) override { messages << QString::fromStdString(FailureText(failure)); }
+    Strings messages;
+    void Failure(const TFailure& failure) override { messages.push_back(FailureText(failure)); }
 };
 
 // A session recorded from the window's opening, with its trace.
 class Recording {
 public:
-    Recording()
-        : recorder_([this](std::string_view piece) { text += QString::fromUtf8(piece.data(), piece.size()); }),
-          trace_(folder_.filePath("live.csv").toStdString())
+    Recording() : recorder_([this](std::string_view piece) { text += piece; }), trace_(folder_.FilePath("live.csv"))
     {
         trace_.Open();
         session_ = std::make_unique<TLiveSession>(recorder_, trace_, clock, [this] { return clock.clock.Now(); });
@@ -98,32 +81,32 @@ public:
     void At(std::int64_t ms) { clock.clock.AdvanceTo(ms); }
 
     // Ends the session at `ms` and replays the file: its failures.
-    QStringList EndAndReplay(std::int64_t ms)
+    Strings EndAndReplay(std::int64_t ms)
     {
         At(ms);
         session_->End();
         trace_.Commit();
         session_.reset();
-        TTrace replayTrace(folder_.filePath("replay.csv").toStdString());
+        TTrace replayTrace(folder_.FilePath("replay.csv"));
         replayTrace.Open();
         TFailures failures;
         TObservers observers;
         observers.Add(&replayTrace);
         observers.Add(&failures);
-        RunScenario(ParseScenario(text.toStdString(), "rec.scn"), TRunOptions(), &observers);
+        RunScenario(ParseScenario(text, "rec.scn"), TRunOptions(), &observers);
         replayTrace.Commit();
         return failures.messages;
     }
 
-    QStringList LiveRows() const { return Rows(folder_.filePath("live.csv")); }
-    QStringList ReplayedRows() const { return Rows(folder_.filePath("replay.csv")); }
-    QStringList Lines(const QString& start) const { return text.split('\n').filter(QRegularExpression("^" + start)); }
+    Strings LiveRows() const { return Rows(folder_.FilePath("live.csv")); }
+    Strings ReplayedRows() const { return Rows(folder_.FilePath("replay.csv")); }
+    Strings Lines(const std::string& start) const { return Starting(Split(text, '\n'), start); }
 
     TTestClock clock;
-    QString text;
+    std::string text;
 
 private:
-    QTemporaryDir folder_;
+    TTempFolder folder_;
     TRecorder recorder_;
     TTrace trace_;
     std::unique_ptr<TLiveSession> session_;
@@ -131,107 +114,103 @@ private:
 
 } // namespace
 
-class TestRecording : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase() { Application->Initialize(); }
-
-    void aSessionReplaysToTheSameTrace()
-    {
-        Recording recording;
-        QVERIFY(ShowAndActivate(*Form1));
-        recording.At(2340);
-        Click(Form1->IR_Scroller, QStyle::SC_ScrollBarSubLine);
-        recording.At(2520);
-        // A drag of the IR bar's thumb to the left, a position at a time, one every 16 ms.
-        QScrollBar* ir = Bar(Form1->IR_Scroller);
-        QPoint at = ScrollBarPart(*ir, QStyle::SC_ScrollBarSlider).center();
-        QTest::mousePress(ir, Qt::LeftButton, {}, at);
-        for (int moved = 0; moved < 12; ++moved) {
-            recording.At(2520 + 16 * moved);
-            at.rx() -= 1;
-            QMouseEvent move(QEvent::MouseMove, at, ir->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(ir, &move);
-        }
-        QTest::mouseRelease(ir, Qt::LeftButton, {}, at);
-        QVERIFY(Form1->IR_Scroller->Position() < 90);
-        recording.At(4015);
-        QTest::keyClick(Bar(Form1->BumperScroller), Qt::Key_End);
-        recording.At(5999);
-        Click(Form1->Button1); // Stop
-        recording.At(8200);
-        BatteryBox()->selectAll();
-        QTest::keyClicks(BatteryBox(), "50");
-        QTest::keyClick(BatteryBox(), Qt::Key_Up);
-        recording.At(8300);
-        Click(QtWidget(*Form1->G_BattVolt_Data_UpDown).findChild<QToolButton*>("Down"));
-        recording.At(9100);
-        Click(Form1->Button1); // Go, in the middle of a second
-        recording.At(10100);   // the tick comes a whole second after it
-        QTest::keyClick(Bar(Form1->BumperScroller), Qt::Key_Home);
-        QTest::keyClick(Bar(Form1->IR_Scroller), Qt::Key_End);
-
-        QCOMPARE(recording.EndAndReplay(12345), QStringList());
-        const QStringList live = recording.LiveRows();
-        QCOMPARE(recording.ReplayedRows(), live);
-        for (const char* cause : {",start,", ",set,", ",press,", ",tick,"})
-            QVERIFY2(!live.filter(cause).isEmpty(), cause);
-        QCOMPARE(recording.Lines("type "), QStringList{"type \"50\""});
-        QCOMPARE(recording.Lines("press "), (QStringList{"press stop", "press up", "press down", "press go"}));
-        QCOMPARE(recording.text.split(QLatin1Char(10), Qt::SkipEmptyParts).last(), "expect time=8");
+TEST_CASE("a session replays to the same trace")
+{
+    Recording recording;
+    Form1->Show();
+    recording.At(2340);
+    Form1->IR_Scroller->Scroll(TScrollCode::scLineUp); // its left arrow
+    recording.At(2520);
+    // A drag of the IR bar's thumb to the left, a position at a time, one every 16 ms.
+    int thumb = Form1->IR_Scroller->Position();
+    for (int moved = 0; moved < 12; ++moved) {
+        recording.At(2520 + 16 * moved);
+        thumb -= 2;
+        Form1->IR_Scroller->Scroll(TScrollCode::scTrack, thumb);
     }
+    Form1->IR_Scroller->Scroll(TScrollCode::scPosition, thumb); // released there
+    CHECK(Form1->IR_Scroller->Position() < 90);
+    recording.At(4015);
+    Form1->BumperScroller->Scroll(TScrollCode::scBottom); // End
+    recording.At(5999);
+    Form1->Button1->Click(); // Stop
+    recording.At(8200);
+    Form1->G_BattVolt_Data_Edit->SelectAll();
+    TypeIntoBattery("50");
+    CHECK(Form1->G_BattVolt_Data_UpDown->ArrowKey(+1)); // Up in the box
+    recording.At(8300);
+    Form1->G_BattVolt_Data_UpDown->Step(-1); // its down arrow
+    recording.At(9100);
+    Form1->Button1->Click();                           // Go, in the middle of a second
+    recording.At(10100);                               // the tick comes a whole second after it
+    Form1->BumperScroller->Scroll(TScrollCode::scTop); // Home
+    Form1->IR_Scroller->Scroll(TScrollCode::scBottom); // End
 
-    void whatTheControllerDoesNotSeeIsNoStep()
-    {
-        Recording recording;
-        QVERIFY(ShowAndActivate(*Form1));
-        recording.At(300);
-        BatteryBox()->selectAll();
-        QTest::keyClicks(BatteryBox(), "77"); // typed, never stepped
-        Click(QtWidget(*Form1->Output_Speaker_Group).findChildren<QRadioButton*>().at(1));
-        Click(QtWidget(*Form1->Output_RedLED_Group).findChildren<QRadioButton*>().at(2));
-        Click(Form1->Action_CallHelp_Check);
-        recording.At(1500);
-        Click(Form1->Action_Retreat_Check);
-        Click(Form1->Button1);
-        recording.At(1700);
-        Click(Form1->Button1);
-        recording.At(2900); // a tick's pass takes back the Retreat box: the arbiter's, not a click
-
-        QCOMPARE(recording.EndAndReplay(3000), QStringList());
-        const QStringList steps =
-            recording.text.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^(set|press|type) "));
-        QCOMPARE(steps, (QStringList{"press stop", "press go"}));
-        QCOMPARE(recording.Lines("# t=").size(), 2);
-        QVERIFY2(recording.text.contains("# t=0.3 s: Call For Help ticked by hand"), qPrintable(recording.text));
-        QVERIFY2(recording.text.contains("# t=1.5 s: Retreat ticked by hand\n"), qPrintable(recording.text));
-        QCOMPARE(recording.Lines("expect").mid(1, 2), (QStringList{"expect motor=Forward", "expect motor=Forward"}));
+    CHECK(recording.EndAndReplay(12345) == Strings());
+    const Strings live = recording.LiveRows();
+    CHECK(recording.ReplayedRows() == live);
+    for (const std::string cause : {",start,", ",set,", ",press,", ",tick,"}) {
+        CAPTURE(cause);
+        CHECK(std::any_of(live.begin(), live.end(), [&](const std::string& row) { return Contains(row, cause); }));
     }
+    CHECK(recording.Lines("type ") == Strings{"type \"50\""});
+    CHECK(recording.Lines("press ") == Strings{"press stop", "press up", "press down", "press go"});
+    const Strings lines = Split(recording.text, '\n', TEmptyParts::Skip);
+    REQUIRE_FALSE(lines.empty());
+    CHECK(lines.back() == "expect time=8");
+}
 
-    void aHandlerThatFailedIsACommentNotAStep()
-    {
-        ErrorRecorder errors;
-        Recording recording;
-        QVERIFY(ShowAndActivate(*Form1));
-        recording.At(1500);
-        Click(Form1->Button1); // Stop
-        recording.clock.refuse = true;
-        recording.At(2000);
-        Click(Form1->Button1); // Go, with no timer to give
-        recording.clock.refuse = false;
-        recording.At(2600);
-        Click(Form1->Button1); // Go
+TEST_CASE("what the controller does not see is no step")
+{
+    Recording recording;
+    Form1->Show();
+    recording.At(300);
+    Form1->G_BattVolt_Data_Edit->SelectAll();
+    TypeIntoBattery("77"); // typed, never stepped
+    Form1->Output_Speaker_Group->ItemClicked(1);
+    Form1->Output_RedLED_Group->ItemClicked(2);
+    Form1->Action_CallHelp_Check->Click();
+    recording.At(1500);
+    Form1->Action_Retreat_Check->Click();
+    Form1->Button1->Click();
+    recording.At(1700);
+    Form1->Button1->Click();
+    recording.At(2900); // a tick's pass takes back the Retreat box: the arbiter's, not a click
 
-        QCOMPARE(Strings(errors.messages), QStringList{"Not enough timers available"});
-        QCOMPARE(recording.EndAndReplay(4000), QStringList());
-        QCOMPARE(recording.ReplayedRows(), recording.LiveRows());
-        QCOMPARE(recording.Lines("press "), (QStringList{"press stop", "press go"}));
-        QCOMPARE(recording.Lines("# "),
-                 (QStringList{"# Recorded by tavrelo-run --record on 2026-12-15 17:42",
-                              "# t=2 s: press go failed in the window and is left out: Not enough timers available"}));
-    }
-};
+    CHECK(recording.EndAndReplay(3000) == Strings());
+    Strings steps;
+    for (const std::string& line : Split(recording.text, '\n', TEmptyParts::Skip))
+        if (line.starts_with("set ") || line.starts_with("press ") || line.starts_with("type "))
+            steps.push_back(line);
+    CHECK(steps == Strings{"press stop", "press go"});
+    CHECK(recording.Lines("# t=").size() == 2);
+    INFO(recording.text);
+    CHECK(Contains(recording.text, "# t=0.3 s: Call For Help ticked by hand"));
+    CHECK(Contains(recording.text, "# t=1.5 s: Retreat ticked by hand\n"));
+    const Strings expects = recording.Lines("expect");
+    REQUIRE(expects.size() >= 3);
+    CHECK(Strings(expects.begin() + 1, expects.begin() + 3) == Strings{"expect motor=Forward", "expect motor=Forward"});
+}
 
-QTEST_MAIN(TestRecording)
-#include "tst_recording.moc"
+TEST_CASE("a handler that failed is a comment, not a step")
+{
+    ErrorRecorder errors;
+    Recording recording;
+    Form1->Show();
+    recording.At(1500);
+    Form1->Button1->Click(); // Stop
+    recording.clock.refuse = true;
+    recording.At(2000);
+    Form1->Button1->Click(); // Go, with no timer to give
+    recording.clock.refuse = false;
+    recording.At(2600);
+    Form1->Button1->Click(); // Go
+
+    CHECK(errors.messages == Strings{"Not enough timers available"});
+    CHECK(recording.EndAndReplay(4000) == Strings());
+    CHECK(recording.ReplayedRows() == recording.LiveRows());
+    CHECK(recording.Lines("press ") == Strings{"press stop", "press go"});
+    CHECK(recording.Lines("# ") ==
+          Strings{"# Recorded by tavrelo-run --record on 2026-12-15 17:42",
+                  "# t=2 s: press go failed in the window and is left out: Not enough timers available"});
+}

@@ -10,6 +10,7 @@
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
 #include "runner/cli/exitstatus.h"
+#include "runner/explore/counterexample.h"
 #include "runner/report/coveragetext.h"
 #include "runner/run/sofar.h"
 #include "runner/scenario/loaderror.h"
@@ -200,57 +201,40 @@ std::string InTheCounterexample(const TFailure& failure)
     return failure.cause + (failure.causeLine > 0 ? " of the counterexample below" : ", in the counterexample below");
 }
 
-std::string Capitalised(std::string text)
-{
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
 } // namespace
 
 // The walk that broke a rule, shrunk, as a scenario file: written with --out beside the walk as
-// found, run once more for its trace and timeline, and shown on standard error under the failure.
+// found, run once with the outputs attached for its failure, trace and timeline, and shown on
+// standard error under the failure.
 void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome)
 {
     const std::string path = outputs_.CounterexamplePath(scenario.path, broken.line);
-    const std::string folder = path.empty() ? std::filesystem::path(scenario.path).parent_path().string()
-                                            : std::filesystem::path(path).parent_path().string();
-    const std::string seed = std::to_string(options_.exploring.seed);
-    const std::string rule = PathText(scenario.path) + ":" + IntToStr(broken.line);
-    std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " + seed +
-                                      ", walk " + IntToStr(broken.walk) + ", shrunk from " +
-                                      Counted(static_cast<long long>(broken.found.size()), "step", "steps")};
-    if (const std::string note = ShrinkNote(broken.shrunk); !note.empty())
-        comments.push_back(Capitalised(note) + ".");
+    const std::string foundPath = outputs_.FoundPath(scenario.path, broken.line);
+    const TCounterexampleFiles files = CounterexampleFiles(scenario, broken, options_.exploring.seed, path, foundPath);
+    const TScenario& counterexample = files.counterexample.scenario;
     TShownCounterexample shown;
     shown.line = broken.line;
-    shown.text = WalkFile(scenario, broken.shrunk.walk, broken.shrunk.captions,
-                          {comments, scenario.name + ": counterexample to line " + IntToStr(broken.line), folder,
-                           OtherRules(scenario, broken.line)});
-    if (!path.empty()) {
-        const std::string found = WalkFile(scenario, broken.found, broken.captions,
-                                           {{"Walk " + IntToStr(broken.walk) + " of tavrelo-run --explore --seed " +
-                                             seed + " on " + PathText(scenario.path) + ", as found: it breaks " + rule},
-                                            scenario.name + ": walk " + IntToStr(broken.walk),
-                                            folder,
-                                            broken.leftOut});
-        for (const auto& [file, bytes] :
-             {std::pair{outputs_.FoundPath(scenario.path, broken.line), found}, std::pair{path, shown.text}})
+    shown.text = files.counterexample.text;
+    if (!path.empty())
+        for (const auto& [file, bytes] : {std::pair{foundPath, files.found}, std::pair{path, shown.text}})
             if (const std::string problem = WriteWholeFile(file, bytes); !problem.empty())
                 CannotRun(problem);
-    }
-    // Run on its own, the counterexample fails at the rule: that failure is the file's.
-    const std::string parsedAs = path.empty()
-        ? (std::filesystem::path(folder) /
-           (StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn"))
-              .string()
-        : path;
+    // Its run fails at the rule: that failure is the file's. Without --out the run writes no
+    // files, and still draws its timeline for the page.
+    const TRunResult result =
+        RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenario.path, broken.line));
+    shown.files = outputs_.End(counterexample.name);
+    const auto rule = std::find_if(result.failures.begin(), result.failures.end(),
+                                   [](const TFailure& failure) { return failure.kind == TFailureKind::Rule; });
     TFailure failure;
-    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure))
+    if (rule != result.failures.end()) {
+        failure = *rule;
         failure.cause = InTheCounterexample(failure);
-    else
+    } else {
+        CannotRun("the counterexample " + PathText(counterexample.path) + " to line " + IntToStr(broken.line) +
+                  ", run on its own, does not break the rule");
         failure = FailureAt(TFailureKind::Rule, {}, 0, broken.text + " broken in walk " + IntToStr(broken.walk));
+    }
     failure.file = scenario.path;
     failure.line = broken.line;
     failure.causeLine = 0; // a line of the counterexample, not of the file
@@ -258,30 +242,6 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     std::fputs(shown.text.c_str(), stderr);
     outcome.failures.push_back(std::move(failure));
     outcome.counterexamples.push_back(std::move(shown));
-}
-
-bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
-                               TShownCounterexample& shown, TFailure& failure)
-{
-    const std::string which = "the counterexample " + PathText(path) + " to line " + IntToStr(broken.line);
-    TRunResult result;
-    try {
-        const TScenario counterexample = ParseScenario(shown.text, path);
-        // Without --out it writes no files, and still draws its timeline for the page.
-        result = RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenarioPath, broken.line));
-        shown.files = outputs_.End(counterexample.name);
-    } catch (const ELoadError& e) {
-        CannotRun(which + " does not load: " + e.Message());
-        return false;
-    }
-    const auto rule = std::find_if(result.failures.begin(), result.failures.end(),
-                                   [](const TFailure& f) { return f.kind == TFailureKind::Rule; });
-    if (rule == result.failures.end()) {
-        CannotRun(which + ", run on its own, does not break the rule");
-        return false;
-    }
-    failure = *rule;
-    return true;
 }
 
 void TSuite::ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files)

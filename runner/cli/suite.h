@@ -55,10 +55,6 @@ private:
     // The result line of an explored file, after its status's word; its outcome filled in.
     std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
     void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
-    // The counterexample run on its own, as it is written: its failure at the rule, and its trace
-    // and timeline; false, said, when it does not load or does not fail so.
-    bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
-                           TShownCounterexample& shown, TFailure& failure);
     // What a run of the file came to: printed, and told the reports.
     void ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files);
     void NotLoaded(const TLoaded& entry);

@@ -15,20 +15,6 @@ bool LeftOut(const std::vector<int>& leftOut, int line)
     return std::find(leftOut.begin(), leftOut.end(), line) != leftOut.end();
 }
 
-// The scenario's own steps, less the rules left out, then the walk's.
-TScenario WithWalk(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& leftOut)
-{
-    TScenario walked;
-    walked.path = scenario.path;
-    walked.name = scenario.name;
-    walked.steps.reserve(scenario.steps.size() + walk.size());
-    for (const TStep& step : scenario.steps)
-        if (step.kind != TStepKind::Rule || !LeftOut(leftOut, step.line))
-            walked.steps.push_back(step);
-    walked.steps.insert(walked.steps.end(), walk.begin(), walk.end());
-    return walked;
-}
-
 // The captions the button read at each press a walk made, in order, and the window's opening.
 class TWalkWatch final : public TRunObserver {
 public:
@@ -45,16 +31,6 @@ public:
     std::vector<int> captions;
     TBenchState opening;
 };
-
-std::string LogPathFrom(const TStep& step, const std::string& folder)
-{
-    if (folder.empty() || !step.log)
-        return step.text;
-    // From the folder's real path, as the system resolves ".." from where the file really stands.
-    const std::filesystem::path relative =
-        std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
-    return relative.empty() ? RealPath(step.log->path) : relative.string();
-}
 
 // What one rule's checks came to over every walk.
 struct TRuleChecks {
@@ -267,15 +243,6 @@ TExploration Explore(const TScenario& scenario, const TExploreOptions& options, 
     return Explorer(scenario, options, observer).Run();
 }
 
-std::vector<int> OtherRules(const TScenario& scenario, int line)
-{
-    std::vector<int> others;
-    for (const TStep& step : scenario.steps)
-        if (step.kind == TStepKind::Rule && step.line != line)
-            others.push_back(step.line);
-    return others;
-}
-
 std::string ShrinkNote(const TShrunk& shrunk)
 {
     if (shrunk.end == TShrinkEnd::Smallest)
@@ -283,28 +250,4 @@ std::string ShrinkNote(const TShrunk& shrunk)
     return std::string(shrunk.end == TShrinkEnd::Budget ? "shrinking stopped after its budget"
                                                         : "shrinking interrupted") +
         " at " + Counted(static_cast<long long>(shrunk.walk.size()), "step", "steps") + "; it may not be the smallest";
-}
-
-std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& captions,
-                     const TWalkFile& file)
-{
-    const TScenario walked = WithWalk(scenario, walk, file.leftOut);
-    std::size_t press = 0;
-    std::string text;
-    for (const std::string& comment : file.comments)
-        text += "# " + comment + "\n";
-    text += "scenario " + Quoted(file.name) + "\n";
-    for (const TStep& step : walked.steps) {
-        if (step.kind == TStepKind::Press && step.pressed == TPressed::Button) {
-            const bool go = press < captions.size() && captions[press++] == 1;
-            text += go ? "press go\n" : "press stop\n";
-        } else if (step.kind == TStepKind::Replay) {
-            TStep replay = step; // the log named from where the file will stand
-            replay.text = LogPathFrom(step, file.folder);
-            text += StepText(replay) + "\n";
-        } else {
-            text += StepText(step) + "\n";
-        }
-    }
-    return text;
 }
