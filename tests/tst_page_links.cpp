@@ -1,83 +1,15 @@
-// The page's links to the files a run wrote with --out, the suite of files run as tavrelo-run runs
-// them: each trace link leads to a trace and each timeline link to a picture, each of the run it
-// stands under (the file's, or a counterexample's), and every file written is linked once.
+// The page's links to the files tavrelo-run --out wrote: each trace link leads to a trace and each
+// timeline link to a picture, each of the run it stands under (the file's, or a counterexample's),
+// and every trace and picture written is linked once.
 #include <doctest/doctest.h>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <random>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "runner/cli/outputs.h"
-#include "runner/cli/suite.h"
-
-namespace fs = std::filesystem;
+#include "tests/runnerfolder.h"
 
 namespace {
-
-// A folder of its own, removed with what it holds.
-class TFolder {
-public:
-    TFolder() : path_(fs::temp_directory_path() / ("tavrelo-links-" + std::to_string(std::random_device()())))
-    {
-        fs::create_directories(path_);
-    }
-    ~TFolder()
-    {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    TFolder(const TFolder&) = delete;
-    TFolder& operator=(const TFolder&) = delete;
-
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return (path_ / name).string();
-    }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs the files as tavrelo-run --out OUT --report PAGE runs them (exploring, with a fixed seed,
-// when asked); the page's text.
-std::string RunWithPage(const TFolder& folder, const std::vector<std::string>& files, bool explore)
-{
-    const std::string out = (folder / "out").string();
-    const std::string page = (folder / "page.html").string();
-    fs::create_directories(out);
-    TOutputPlan plan{out, {}, false, false, explore, page};
-    TOutputs outputs(plan);
-    std::vector<TLoaded> loaded;
-    for (const std::string& file : files) {
-        TLoaded& entry = loaded.emplace_back();
-        entry.file = file;
-        entry.scenario = LoadScenario(file);
-    }
-    outputs.Place(files);
-    REQUIRE(outputs.MakeFolders().empty());
-    TSuiteOptions options;
-    options.explore = explore;
-    options.exploring.seed = 8127;
-    options.exploring.walks = 20;
-    TSuite(options, outputs).Run(loaded);
-    REQUIRE(outputs.TakeProblems().empty());
-    return Read(page);
-}
 
 struct TLink {
     std::string text;
@@ -93,36 +25,46 @@ std::vector<TLink> FileLinks(const std::string& page)
     return links;
 }
 
-// Each link leads to a file of its kind; every trace and picture in the folder is linked once.
-// The stems linked, in the page's order.
-std::vector<std::string> CheckLinks(const TFolder& folder, const std::string& page)
+// The name without its folders and last ending: "out/near.csv" is "near".
+std::string Stem(const std::string& path)
 {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.substr(0, name.find_last_of('.'));
+}
+
+// Runs tavrelo-run --out out --report page.html with the options and files; checks that each of
+// the page's links leads to a file of its kind, every trace and picture in out/ linked once, and
+// answers the stems linked, in the page's order.
+std::vector<std::string> LinkedStems(TRunnerFolder& folder, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"--out", "out", "--report", "page.html"});
+    const TFinished finished = folder.RunIn(arguments);
+    CAPTURE(finished.err);
+    REQUIRE((finished.status == 0 || finished.status == 1));
     std::map<std::string, int> linked;
     std::vector<std::string> stems;
-    for (const TLink& link : FileLinks(page)) {
+    for (const TLink& link : FileLinks(ReadText(folder.Path("page.html")))) {
         CAPTURE(link.href);
-        const fs::path file = folder / link.href;
         const bool trace = link.text == "trace (CSV)";
-        CHECK(file.extension() == (trace ? ".csv" : ".png"));
-        REQUIRE(fs::is_regular_file(file));
-        const std::string bytes = Read(file);
+        const std::string ending = trace ? ".csv" : ".png";
+        REQUIRE(link.href.size() > ending.size());
+        CHECK(link.href.substr(link.href.size() - ending.size()) == ending);
+        const std::string bytes = ReadText(folder.Path(link.href));
         if (trace)
             CHECK(bytes.rfind("pass,t_s,cause,line,", 0) == 0);
         else
             CHECK(bytes.rfind("\x89PNG\r\n", 0) == 0);
-        ++linked[fs::relative(file, folder.Path()).generic_string()];
+        ++linked[link.href];
         if (trace)
-            stems.push_back(file.stem().string());
+            stems.push_back(Stem(link.href));
         else
-            CHECK(file.stem().string() == stems.back()); // the picture of the run whose trace stands before it
+            CHECK((!stems.empty() && Stem(link.href) == stems.back())); // the picture of the trace's run
     }
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / "out")) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".csv" && extension != ".png")
-            continue;
-        const std::string name = fs::relative(entry.path(), folder.Path()).generic_string();
+    for (const std::string& name : FilesIn(folder.Path("out"))) {
+        const std::string ending = name.substr(name.find_last_of('.'));
         CAPTURE(name);
-        CHECK(linked[name] == 1);
+        if (ending == ".csv" || ending == ".png")
+            CHECK(linked["out/" + name] == 1);
     }
     return stems;
 }
@@ -131,23 +73,19 @@ std::vector<std::string> CheckLinks(const TFolder& folder, const std::string& pa
 
 TEST_CASE("each of the page's links to a run's files leads to that run's trace and picture")
 {
-    TFolder folder;
-    const std::vector<std::string> files{
-        folder.Write("rest.scn", "expect behaviour=Wander\nwait 2s\n"),
-        folder.Write("wrong.scn", "set ir=60\nexpect behaviour=Wander\n"),
-        folder.Write("near.scn", "set ir=89\nwait 1s\nexpect motor=Left\n"),
-    };
-    const std::string page = RunWithPage(folder, files, false);
-    CHECK(CheckLinks(folder, page) == std::vector<std::string>{"rest", "wrong", "near"});
+    TRunnerFolder folder;
+    folder.Write("rest.scn", "expect behaviour=Wander\nwait 2s\n");
+    folder.Write("wrong.scn", "set ir=60\nexpect behaviour=Wander\n");
+    folder.Write("near.scn", "set ir=89\nwait 1s\nexpect motor=Left\n");
+    CHECK(LinkedStems(folder, {"rest.scn", "wrong.scn", "near.scn"}) ==
+          std::vector<std::string>{"rest", "wrong", "near"});
 }
 
 TEST_CASE("a counterexample's links lead to its own trace and picture")
 {
-    TFolder folder;
-    const std::vector<std::string> files{
-        folder.Write("props.scn", "always ir<90 => motor=Left\nalways time<3\n"),
-        folder.Write("kept.scn", "set ir=120\nalways bumper=on => behaviour=Retreat\n"),
-    };
-    const std::string page = RunWithPage(folder, files, true);
-    CHECK(CheckLinks(folder, page) == std::vector<std::string>{"props.1.counterexample", "props.2.counterexample"});
+    TRunnerFolder folder;
+    folder.Write("props.scn", "always ir<90 => motor=Left\nalways time<3\n");
+    folder.Write("kept.scn", "set ir=120\nalways bumper=on => behaviour=Retreat\n");
+    CHECK(LinkedStems(folder, {"--explore", "--seed", "8127", "--walks", "20", "props.scn", "kept.scn"}) ==
+          std::vector<std::string>{"props.1.counterexample", "props.2.counterexample"});
 }
