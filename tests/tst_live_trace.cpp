@@ -59,7 +59,7 @@ public:
 
 private:
     TVirtualClock clock_;
-    TRecorder recorder_;
+    TScenarioWriter recorder_;
     TLiveSession session_;
 };
 

@@ -48,7 +48,7 @@ struct Recorded {
 Recorded Record(const std::string& session)
 {
     Recorded recorded;
-    TRecorder recorder([&](std::string_view text) { recorded.text += text; });
+    TScenarioWriter recorder([&](std::string_view text) { recorded.text += text; });
     bool ticking = true;
     recorder.Open(0, 1000, Wandering(ticking), "96", "2026-12-15 17:42:08");
     for (const std::string& word : Split(session, ' ', TEmptyParts::Skip)) {
@@ -160,7 +160,7 @@ TEST_CASE("the waits keep every tick between the same actions")
 TEST_CASE("a session as its file holds it")
 {
     std::string text;
-    TRecorder recorder([&](std::string_view piece) { text += piece; });
+    TScenarioWriter recorder([&](std::string_view piece) { text += piece; });
     recorder.Open(0, 1000, Wandering(true), "96", "2026-12-15 17:42:08");
     TStep set;
     set.kind = TStepKind::Set;

@@ -107,7 +107,7 @@ public:
 
 private:
     TTempFolder folder_;
-    TRecorder recorder_;
+    TScenarioWriter recorder_;
     TTrace trace_;
     std::unique_ptr<TLiveSession> session_;
 };

@@ -237,7 +237,7 @@ int RunProgram(const std::vector<std::string>& arguments)
     }
     CatchSignals();
     if (!options.record.empty())
-        return RecordSession(options, Interrupted);
+        return RunRecordCommand(options, Interrupted);
     try {
         const int status = RunAll(options, arguments);
         Application->Shutdown();

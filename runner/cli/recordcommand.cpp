@@ -68,11 +68,11 @@ public:
         : file_(file),
           outputs_(outputs),
           when_(LocalTime()),
-          recorder_([this](std::string_view text) {
+          writer_([this](std::string_view text) {
               if (const std::string lost = file_.Append(text); !lost.empty())
                   Say(lost);
           }),
-          session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
+          session_(writer_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
     {
     }
 
@@ -84,8 +84,8 @@ public:
         session_.End();
         int status = ExitPassed;
         if (file_.Save()) {
-            std::printf("Recorded %s and %s in %s\n", Counted(recorder_.Actions(), "action", "actions").c_str(),
-                        Counted(recorder_.Ticks(), "tick", "ticks").c_str(), file_.Path().c_str());
+            std::printf("Recorded %s and %s in %s\n", Counted(writer_.Actions(), "action", "actions").c_str(),
+                        Counted(writer_.Ticks(), "tick", "ticks").c_str(), file_.Path().c_str());
         } else {
             Say(file_.Problem());
             status = ExitCannotRun;
@@ -103,7 +103,7 @@ private:
     TRecordFile& file_;
     TOutputs& outputs_;
     std::string when_;
-    TRecorder recorder_;
+    TScenarioWriter writer_;
     TLiveSession session_;
 };
 
@@ -141,7 +141,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
 
 } // namespace
 
-int RecordSession(const TOptions& options, bool (*interrupted)())
+int RunRecordCommand(const TOptions& options, bool (*interrupted)())
 {
     TRecordFile file(options.record);
     TOutputs outputs({options.out, std::string(), false});

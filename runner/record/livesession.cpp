@@ -37,9 +37,9 @@ private:
     TLiveSession& session_;
 };
 
-TLiveSession::TLiveSession(TRecorder& recorder, TRunObserver& observer, TClock& clock,
+TLiveSession::TLiveSession(TScenarioWriter& writer, TRunObserver& observer, TClock& clock,
                            std::function<std::int64_t()> now)
-    : recorder_(recorder),
+    : writer_(writer),
       observer_(observer),
       clock_(std::make_unique<TTickClock>(clock, *this)),
       now_(std::move(now))
@@ -66,7 +66,7 @@ void TLiveSession::Open(const std::string& when)
     const std::int64_t opened = armedAt_ >= 0 ? armedAt_ : Now();
     const TBenchState state = WindowState(opened);
     Passed(TPassCause::Start, 0, state);
-    recorder_.Open(opened, Form1->Timer1->Interval(), state, Form1->G_BattVolt_Data_Edit->Text(), when);
+    writer_.Open(opened, Form1->Timer1->Interval(), state, Form1->G_BattVolt_Data_Edit->Text(), when);
     Watch();
     listening_ = true;
 }
@@ -77,7 +77,7 @@ void TLiveSession::End()
         return;
     listening_ = false;
     const std::int64_t ms = Now();
-    recorder_.End(ms);
+    writer_.End(ms);
     TRunResult result;
     result.passes = passes_;
     result.ms = ms;
@@ -93,7 +93,7 @@ void TLiveSession::Handle(std::int64_t ms, const std::string& action, Call call)
     } catch (...) {
         --handling_;
         if (listening_)
-            recorder_.Failed(ms, action, CaughtException().Message());
+            writer_.Failed(ms, action, CaughtException().Message());
         throw;
     }
     --handling_;
@@ -128,8 +128,8 @@ void TLiveSession::Watch()
         CallThrough(handler, sender, button);
         if (!std::exchange(step_.heard, false) || !listening_)
             return;
-        const int line = recorder_.StepBattery(step_.ms, button == TUDBtnType::btNext ? TPressed::Up : TPressed::Down,
-                                               step_.box, Form1->G_BattVolt_Data_Edit->Text(), step_.state);
+        const int line = writer_.StepBattery(step_.ms, button == TUDBtnType::btNext ? TPressed::Up : TPressed::Down,
+                                             step_.box, Form1->G_BattVolt_Data_Edit->Text(), step_.state);
         Passed(TPassCause::Press, line, step_.state);
     };
 
@@ -148,7 +148,7 @@ void TLiveSession::Watch()
         box->OnClick = [this, box, caption = entry.caption, handler = box->OnClick](TObject* sender) {
             CallThrough(handler, sender);
             if (handling_ == 0 && listening_)
-                recorder_.HandClick(Now(), caption, box->Checked());
+                writer_.HandClick(Now(), caption, box->Checked());
         };
     }
 }
@@ -161,7 +161,7 @@ void TLiveSession::Ticked(const std::function<void()>& tick)
     --handling_;
     if (!listening_)
         return;
-    recorder_.Tick(ms);
+    writer_.Tick(ms);
     Passed(TPassCause::Tick, 0, WindowState(ms));
 }
 
@@ -170,7 +170,7 @@ void TLiveSession::Acted(std::int64_t ms, const TStep& step)
     if (!listening_)
         return;
     const TBenchState state = WindowState(ms);
-    const int line = recorder_.Act(ms, step, state);
+    const int line = writer_.Act(ms, step, state);
     if (step.kind == TStepKind::Set)
         Passed(TPassCause::Set, line, state);
     else
