@@ -210,12 +210,12 @@ std::string TOutputs::FoundPath(const std::string& scenarioPath, int line) const
     return stem.empty() ? stem : stem + "." + IntToStr(line) + ".found.scn";
 }
 
-std::vector<std::pair<std::string, std::string>> TOutputs::RunFiles() const
+std::vector<std::pair<std::string, std::string>> ReportFiles(const TOutputPlan& plan)
 {
     std::vector<std::pair<std::string, std::string>> files;
     for (const TReportKind& kind : reports)
-        if (!(plan_.*kind.file).empty())
-            files.emplace_back(plan_.*kind.file, kind.writer);
+        if (!(plan.*kind.file).empty())
+            files.emplace_back(plan.*kind.file, kind.writer);
     return files;
 }
 

@@ -31,6 +31,10 @@ struct TOutputPlan {
     std::uint64_t seed = 0;
 };
 
+// The files the plan's reports of the whole run write, each with what writes it, as messages name
+// it: "the report" (JUnit), "the HTML report".
+std::vector<std::pair<std::string, std::string>> ReportFiles(const TOutputPlan& plan);
+
 class TOutputs {
 public:
     explicit TOutputs(TOutputPlan plan);
@@ -53,8 +57,8 @@ public:
     // empty without --out.
     std::string CounterexamplePath(const std::string& scenarioPath, int line) const;
     std::string FoundPath(const std::string& scenarioPath, int line) const;
-    // Each with what writes it, as messages name it: "the report" (JUnit), "the HTML report".
-    std::vector<std::pair<std::string, std::string>> RunFiles() const;
+    // The files of the whole run's reports (ReportFiles).
+    std::vector<std::pair<std::string, std::string>> RunFiles() const { return ReportFiles(plan_); }
 
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.

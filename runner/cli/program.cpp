@@ -61,15 +61,14 @@ bool Interrupted()
 }
 
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
-std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
+std::string PrepareOutputs(const TOutputPlan& plan, TMadeFolders& made)
 {
-    if (!options.out.empty())
-        if (std::string problem = PrepareOutFolder(options.out, made); !problem.empty())
+    if (!plan.out.empty())
+        if (std::string problem = PrepareOutFolder(plan.out, made); !problem.empty())
             return problem;
-    for (const std::string& file : {options.junit, options.report})
-        if (!file.empty())
-            if (std::string problem = PrepareOutputFile(file, made); !problem.empty())
-                return problem;
+    for (const auto& [file, writer] : ReportFiles(plan))
+        if (std::string problem = PrepareOutputFile(file, made); !problem.empty())
+            return problem;
     return {};
 }
 
@@ -189,12 +188,14 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
         return ExitCannotRun;
     };
-    if (const std::string problem = PrepareOutputs(options, made); !problem.empty())
+    const TSuiteOptions suiteOptions = SuiteOptions(options);
+    const TOutputPlan plan{
+        options.out,     options.junit,  true,      options.coverage || options.minCoverage.has_value(),
+        options.explore, options.report, arguments, suiteOptions.exploring.seed};
+    if (const std::string problem = PrepareOutputs(plan, made); !problem.empty())
         return refuse(problem);
     const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
-    const TSuiteOptions suiteOptions = SuiteOptions(options);
-    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
-                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
+    TOutputs outputs(plan);
     std::vector<std::string> files;
     files.reserve(loaded.size());
     for (const TLoaded& entry : loaded)

@@ -39,13 +39,13 @@ int Rank(const TStep& step)
     case TStepKind::Wait:
         return 0;
     case TStepKind::Press:
-        return IsButton(step) ? 1 : 5;
+        return IsButton(step) ? 1 : 2 + static_cast<int>(SettableKeyCount);
     case TStepKind::Set:
-        return 2 + static_cast<int>(step.settings.front().key); // ir, bumper, battery
+        return 2 + static_cast<int>(step.settings.front().key); // in the keys' order: ir, bumper, battery
     case TStepKind::Type:
-        return 6;
+        return 3 + static_cast<int>(SettableKeyCount);
     default:
-        return 7;
+        return 4 + static_cast<int>(SettableKeyCount);
     }
 }
 
