@@ -20,15 +20,13 @@ void RunInto(TCoverage& coverage, const std::string& file, const std::string& te
     RunScenario(ParseScenario(text, file), TRunOptions(), &coverage);
 }
 
-const TCoverage::TItem& Item(const TCoverage& coverage, const std::string& name)
+TCoverage::TItem Item(const TCoverage& coverage, const std::string& name)
 {
-    static std::vector<TCoverage::TGrouped> items;
-    items = coverage.Items();
-    for (const TCoverage::TGrouped& grouped : items)
+    for (const TCoverage::TGrouped& grouped : coverage.Items())
         if (grouped.item.name == name)
             return grouped.item;
     FAIL("no item " << name);
-    return items.front().item;
+    return {};
 }
 
 // The changes of the behaviour in charge from each pass to the next of the same run, counted
