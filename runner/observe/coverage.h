@@ -94,7 +94,7 @@ private:
     int previous_ = -1; // the behaviour in charge at the run's previous pass
     long long passes_ = 0;
     int behaviours_ = 0;
-    std::array<std::size_t, 6> first_{}; // by group: where its items begin in the list
+    std::array<std::size_t, static_cast<std::size_t>(TGroup::Rule)> first_{}; // by group: where its items begin
     std::vector<TPassItem> items_;       // by group, in Items' order; the changes from * behaviours + to
     std::vector<int> thresholdReadings_; // the reading just below the threshold, then the threshold
     std::vector<TRange> ranges_;
