@@ -136,8 +136,9 @@ $(WINDOWS)/build.ninja: $(WINDOWS)/options | windows-deps
 windows: windows-deps $(WINDOWS)/build.ninja
 	cmake --build $(WINDOWS)
 
-# One wine server and one Xvfb for all the tests, started before CTest and ended after it.
-windows-test: windows
+# One wine server and one Xvfb for all the tests, started before CTest and ended after it. The
+# Linux build first: the Windows runner's outputs are compared with its.
+windows-test: windows build
 	scripts/wine-session $(WINDOWS) ctest --test-dir $(WINDOWS) --output-on-failure
 
 windows-package: windows

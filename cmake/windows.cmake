@@ -85,10 +85,15 @@ function(tavrelo_windows_program name kind)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-# The programs; tavrelo-run.exe once the runner is free of Qt:
+# The runner's floors (runner/CMakeLists.txt), as on Linux, with the Windows sources of its
+# platform layer (runner/base/win32/).
+add_subdirectory(runner)
+
+# The programs: the test bench, and the scenario runner, a console program (its --show and
+# --record windows on the Win32 backend, its runs on the headless one).
 tavrelo_windows_program(tavrelo-test WINDOW SOURCES window/main.cpp LIBRARIES tavrelo)
 target_compile_definitions(tavrelo-test PRIVATE TAVRELO_APP_ID="${APP_ID}")
-# tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/main.cpp LIBRARIES tavrelo_runner)
+tavrelo_windows_program(tavrelo-run CONSOLE SOURCES runner/cli/main.cpp LIBRARIES tavrelo_runner)
 
 enable_testing()
 include(cmake/doctest.cmake)
@@ -120,6 +125,24 @@ set_target_properties(window_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 add_dependencies(window_test tavrelo-test failing_window)
 add_test(NAME windows_window COMMAND window_test)
 set_tests_properties(windows_window PROPERTIES TIMEOUT 300)
+
+# The runner on Windows writes what it writes on Linux (tests/windows/same_outputs.sh): the same
+# runs by the Linux tavrelo-run of TAVRELO_LINUX_BUILD (build/ beside this tree, which `make
+# windows-test` brings up to date first) and by tavrelo-run.exe, compared file by file; skipped,
+# and said so, where there is no Linux build.
+set(TAVRELO_LINUX_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The Linux build whose runner's outputs the Windows runner's are compared with")
+add_test(NAME windows_same_outputs
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/windows/same_outputs.sh ${TAVRELO_LINUX_BUILD}/runner/tavrelo-run
+            $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/same-outputs)
+set_tests_properties(windows_same_outputs PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# Ctrl+C ends a run of tavrelo-run.exe as SIGINT ends one on Linux: status 130, its outputs whole
+# (tests/windows/interrupted.sh).
+add_test(NAME windows_interrupted
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/windows/interrupted.sh $<TARGET_FILE:tavrelo-run> ${CMAKE_BINARY_DIR}/interrupted)
+set_tests_properties(windows_interrupted PROPERTIES TIMEOUT 120)
 
 # `make windows-package`: build-windows/tavrelo-test-VERSION-setup.exe and
 # tavrelo-test-VERSION-windows.zip, from both programs; the installer installed and removed

@@ -1,26 +1,11 @@
 #include "runner/base/outputfile.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "runner/base/text.h"
 
 namespace {
 
 // Rows gather in memory and go to the file in pieces of about this size.
 constexpr std::size_t pieceSize = 1 << 16;
-
-// The permissions a file created by open() would get: read and write for all, less the umask.
-mode_t CreatedMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 } // namespace
 
@@ -33,18 +18,9 @@ TOutputFile::~TOutputFile()
 
 bool TOutputFile::Open()
 {
-    const std::size_t slash = path_.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) {
-        Failed(std::strerror(errno));
-        return false;
-    }
-    temporary_ = pattern;
-    if (::fchmod(fd_, CreatedMode()) != 0) {
-        Failed(std::strerror(errno));
+    temporary_ = file_.CreateBeside(path_);
+    if (temporary_.empty()) {
+        Failed(file_.Reason());
         return false;
     }
     return true;
@@ -52,7 +28,7 @@ bool TOutputFile::Open()
 
 void TOutputFile::Write(std::string_view bytes)
 {
-    if (fd_ < 0 || !problem_.empty())
+    if (!file_.IsOpen() || !problem_.empty())
         return;
     buffer_.append(bytes);
     if (buffer_.size() >= pieceSize)
@@ -61,32 +37,25 @@ void TOutputFile::Write(std::string_view bytes)
 
 void TOutputFile::Flush()
 {
-    std::size_t written = 0;
-    while (written < buffer_.size() && problem_.empty()) {
-        const ssize_t got = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            Failed(std::strerror(errno));
-        else
-            written += static_cast<std::size_t>(got);
-    }
+    if (problem_.empty() && !file_.WriteAll(buffer_))
+        Failed(file_.Reason());
     buffer_.clear();
 }
 
 bool TOutputFile::Commit()
 {
-    if (fd_ < 0 && problem_.empty())
+    if (!file_.IsOpen() && problem_.empty())
         Failed("it was never opened");
     if (problem_.empty())
         Flush();
-    if (fd_ >= 0) {
-        if (::close(fd_) != 0 && problem_.empty())
-            Failed(std::strerror(errno));
-        fd_ = -1;
-    }
-    if (problem_.empty() && ::rename(temporary_.c_str(), path_.c_str()) != 0)
-        Failed(std::strerror(errno));
+    // On the disk before it takes the name, so that a crash leaves the old file or the new one.
+    if (problem_.empty() && !file_.Sync())
+        Failed(file_.Reason());
+    if (file_.IsOpen() && !file_.Close() && problem_.empty())
+        Failed(file_.Reason());
+    if (problem_.empty())
+        if (const std::string reason = RenameOver(temporary_, path_); !reason.empty())
+            Failed(reason);
     if (!problem_.empty()) {
         Discard();
         return false;
@@ -97,11 +66,9 @@ bool TOutputFile::Commit()
 
 void TOutputFile::Discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    file_.Close();
     if (!temporary_.empty())
-        ::unlink(temporary_.c_str());
+        RemoveFile(temporary_);
     temporary_.clear();
     buffer_.clear();
 }

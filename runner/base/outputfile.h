@@ -1,11 +1,13 @@
 #pragma once
 // A file an output is written to whole or not at all: written under a temporary name beside it
-// and renamed into place only once every byte is written, so that a reader never finds it half
-// written, two runs at once never mix their rows in it, and a file that stood there before stays
-// as it was unless the new one is whole. Every write is checked; a problem names the file and the
-// system's reason.
+// and renamed into place only once every byte is written and on the disk, so that a reader never
+// finds it half written, a crash leaves the old file or the new one, two runs at once never mix
+// their rows in it, and a file that stood there before stays as it was unless the new one is
+// whole. Every write is checked; a problem names the file and the system's reason.
 #include <string>
 #include <string_view>
+
+#include "runner/base/systemfile.h"
 
 class TOutputFile {
 public:
@@ -35,7 +37,7 @@ private:
 
     std::string path_;
     std::string temporary_;
-    int fd_ = -1;
+    TSystemFile file_;
     std::string buffer_;
     std::string problem_;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runner/base/systempath.h" // RealPath, which the readers of files use
+
 // The largest files read: a scenario, and a replayed sensor log.
 constexpr std::size_t ScenarioFileLimit = std::size_t(4) << 20;
 constexpr std::size_t LogFileLimit = std::size_t(256) << 20;
@@ -13,10 +15,6 @@ constexpr std::size_t LogFileLimit = std::size_t(256) << 20;
 // The whole of a regular file of at most `limit` bytes. Throws Exception saying why it cannot be
 // read: "it is a folder", "not a regular file", "larger than 4 MiB", or the system's reason.
 std::string ReadTextFile(const std::string& path, std::size_t limit);
-
-// The file's real path, symbolic links resolved, so that two names of one file compare equal; the
-// path made absolute where the file does not exist yet.
-std::string RealPath(const std::string& path);
 
 // Calls line(number, text) for each line of the text, from 1: a line ends at LF, CR LF or a CR
 // alone, and a UTF-8 byte order mark at the very start is skipped.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "runner/base/localtime.h"
 #include "runner/base/text.h"
 #include "vcl/sysutils.h"
 
@@ -16,30 +17,6 @@ namespace chrono = std::chrono;
 constexpr std::int64_t earliest = -62'135'596'800;
 constexpr std::int64_t latest = 253'402'300'799;
 constexpr int minutesInADay = 24 * 60;
-
-// The local time's offset east of UTC in minutes at the moment, read as the difference between
-// the local calendar time and UTC, since not every system's struct tm carries the offset.
-int LocalOffsetMinutes(std::int64_t since)
-{
-    const std::time_t moment = static_cast<std::time_t>(since);
-    std::tm local{};
-#ifdef _WIN32
-    if (localtime_s(&local, &moment) != 0)
-        return 0;
-#else
-    if (!localtime_r(&moment, &local))
-        return 0;
-#endif
-    const chrono::year_month_day date{chrono::year(local.tm_year + 1900),
-                                      chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                      chrono::day(static_cast<unsigned>(local.tm_mday))};
-    if (!date.ok())
-        return 0;
-    const chrono::sys_seconds asIfUtc = chrono::sys_days(date) + chrono::hours(local.tm_hour) +
-        chrono::minutes(local.tm_min) + chrono::seconds(local.tm_sec);
-    const std::int64_t offset = (asIfUtc.time_since_epoch().count() - since) / 60;
-    return offset > -minutesInADay && offset < minutesInADay ? static_cast<int>(offset) : 0;
-}
 
 } // namespace
 
@@ -151,5 +128,5 @@ TDateText DateText(std::int64_t since, int offsetMinutes)
 TDateText LocalDateText(std::int64_t since)
 {
     since = std::clamp(since, earliest, latest);
-    return DateText(since, LocalOffsetMinutes(since));
+    return DateText(since, LocalTimeAt(static_cast<std::time_t>(since)).offsetMinutes);
 }

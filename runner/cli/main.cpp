@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "runner/base/arguments.h"
+#include "runner/base/console.h"
 #include "runner/cli/program.h"
 
 int main(int argc, char** argv)
 {
-    return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
+    UseUtf8Console();
+    return RunProgram(ProgramArguments(argc, argv));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/observe/trace.h"
 #include "runner/report/junitreport.h"
@@ -117,13 +118,14 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
     namespace fs = std::filesystem;
     if (plan_.out.empty())
         return; // no files, no folders
+    // Names that are one file's on this system are one name (on Windows, whatever their case).
     std::map<std::string, std::vector<std::string>> byStem;
     for (const std::string& path : scenarioPaths) {
-        std::vector<std::string>& same = byStem[StemOf(path)];
+        std::vector<std::string>& same = byStem[SameFileKey(StemOf(path))];
         if (std::find(same.begin(), same.end(), path) == same.end())
             same.push_back(path);
     }
-    for (const auto& [stem, paths] : byStem) {
+    for (const auto& [key, paths] : byStem) {
         if (paths.size() < 2)
             continue;
         // Each file's folder, whole, then without the part all of them share.
@@ -131,22 +133,23 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
         for (const std::string& path : paths) {
             std::error_code error;
             std::vector<std::string>& parts = folders.emplace_back();
-            for (const fs::path& part : fs::absolute(path, error).lexically_normal().parent_path().relative_path())
-                parts.push_back(part.string());
+            for (const fs::path& part :
+                 fs::absolute(SystemPath(path), error).lexically_normal().parent_path().relative_path())
+                parts.push_back(PathString(part));
         }
         std::size_t shared = 0;
         const auto sharedBy = [&](std::size_t i) {
             return std::all_of(folders.begin(), folders.end(), [&](const std::vector<std::string>& parts) {
-                return i < parts.size() && parts[i] == folders.front()[i];
+                return i < parts.size() && SameFileKey(parts[i]) == SameFileKey(folders.front()[i]);
             });
         };
         while (sharedBy(shared))
             ++shared;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            fs::path folder = plan_.out;
+            std::string folder = plan_.out;
             for (std::size_t part = shared; part < folders[i].size(); ++part)
-                folder /= folders[i][part];
-            stems_[paths[i]] = (folder / stem).string();
+                folder = JoinedPath(folder, folders[i][part]);
+            stems_[paths[i]] = JoinedPath(folder, StemOf(paths[i]));
         }
     }
 }
@@ -154,11 +157,12 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
 std::string TOutputs::MakeFolders() const
 {
     for (const auto& [path, stem] : stems_) {
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::path(stem).parent_path();
-        std::filesystem::create_directories(folder, error);
-        if (!std::filesystem::is_directory(folder))
-            return "cannot make the folder " + PathText(folder.string()) + ": " + error.message();
+        std::error_code made;
+        std::error_code asked; // a folder that cannot even be looked at is no folder made
+        const std::filesystem::path folder = SystemPath(stem).parent_path();
+        std::filesystem::create_directories(folder, made);
+        if (!std::filesystem::is_directory(folder, asked))
+            return "cannot make the folder " + PathText(PathString(folder)) + ": " + (made ? made : asked).message();
     }
     return {};
 }
@@ -168,7 +172,7 @@ std::string TOutputs::Stem(const std::string& path) const
     if (plan_.out.empty())
         return {};
     const auto placed = stems_.find(path);
-    return placed != stems_.end() ? placed->second : (std::filesystem::path(plan_.out) / StemOf(path)).string();
+    return placed != stems_.end() ? placed->second : JoinedPath(plan_.out, StemOf(path));
 }
 
 std::string TOutputs::CounterexampleStem(const std::string& path, int line) const
@@ -269,10 +273,10 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
         stale = FilesFor(scenarioPath);
     } else {
         // STEM.L.counterexample.* and STEM.L.found.scn, L a rule's line.
-        const std::string name = fs::path(stem).filename().string() + ".";
+        const std::string name = PathString(SystemPath(stem).filename()) + ".";
         std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(stem).parent_path(), error)) {
-            const std::string file = entry.path().filename().string();
+        for (const fs::directory_entry& entry : fs::directory_iterator(SystemPath(stem).parent_path(), error)) {
+            const std::string file = PathString(entry.path().filename());
             if (file.compare(0, name.size(), name) != 0)
                 continue;
             const std::size_t digits = file.find_first_not_of("0123456789", name.size());
@@ -284,12 +288,12 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
             for (const std::string& ending : RunOutputEndings())
                 ours = ours || rest == ".counterexample" + ending;
             if (ours && std::find(keptLines.begin(), keptLines.end(), line) == keptLines.end())
-                stale.push_back(entry.path().string());
+                stale.push_back(PathString(entry.path()));
         }
     }
     for (const std::string& file : stale) {
         std::error_code error;
-        std::filesystem::remove(file, error);
+        std::filesystem::remove(SystemPath(file), error);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,9 +11,11 @@
 #include <new>
 #include <optional>
 #include <random>
-#include <unistd.h>
 
+#include "runner/base/display.h"
 #include "runner/base/folders.h"
+#include "runner/base/interrupt.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
@@ -33,31 +34,10 @@
 
 namespace {
 
-// The signal that interrupted the run; 0 while none has.
-volatile std::sig_atomic_t caughtSignal = 0;
-
-extern "C" void Caught(int signal)
-{
-    caughtSignal = signal;
-}
-
-// Ctrl+C, a terminal closed or a polite kill stop the run where it stands, and its outputs are
-// written for what ran; a second one ends the program at once. A file grown past the size the
-// system allows fails its write instead of ending the program.
-void CatchSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = Caught;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
 
 bool Interrupted()
 {
-    return caughtSignal != 0;
+    return InterruptingSignal() != 0;
 }
 
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
@@ -70,14 +50,6 @@ std::string PrepareOutputs(const TOutputPlan& plan, TMadeFolders& made)
         if (std::string problem = PrepareOutputFile(file, made); !problem.empty())
             return problem;
     return {};
-}
-
-bool DisplayGiven()
-{
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(variable); value && *value)
-            return true;
-    return false;
 }
 
 // The files' texts are kept when a page is to show them. A file named twice (x.scn, ./x.scn) is
@@ -130,10 +102,10 @@ std::string OutputCollision(const std::vector<TLoaded>& loaded, const TOutputs& 
     std::map<std::string, std::string> inputs; // real path: as named
     for (const TLoaded& entry : loaded)
         for (const std::string& read : entry.read)
-            inputs.emplace(read, read);
+            inputs.emplace(SameFileKey(read), read);
     std::map<std::string, std::string> written; // real path: the output as named, and what writes it
     auto claim = [&](const std::string& output, const std::string& by) -> std::string {
-        const std::string real = RealPath(output);
+        const std::string real = SameFileKey(RealPath(output));
         if (const auto input = inputs.find(real); input != inputs.end())
             return by + " would write " + PathText(output) + " over " + PathText(input->second) +
                 ", which the run reads";
@@ -172,8 +144,8 @@ TSuiteOptions SuiteOptions(const TOptions& options)
 
 int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
-    if (options.show && !DisplayGiven()) {
-        std::fprintf(stderr, "tavrelo-run: --show needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    if (const std::string missing = options.show ? MissingDisplay() : std::string(); !missing.empty()) {
+        std::fprintf(stderr, "tavrelo-run: --show needs a display, and %s\n", missing.c_str());
         return ExitCannotRun;
     }
     // Scenario runs and exploring need no screen: the window runs on the headless backend.
@@ -210,11 +182,11 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         // The run under way ends there as it does when the window is closed.
         const TLostDisplay lost([&suite] {
             suite.DisplayLost();
-            return caughtSignal ? ExitBySignal + caughtSignal : std::max(suite.Status(), ExitCheckFailed);
+            return InterruptingSignal() ? ExitBySignal + InterruptingSignal() : std::max(suite.Status(), ExitCheckFailed);
         });
         suite.Run(loaded);
     }
-    return caughtSignal ? ExitBySignal + caughtSignal : suite.Status();
+    return InterruptingSignal() ? ExitBySignal + InterruptingSignal() : suite.Status();
 }
 
 } // namespace
@@ -236,7 +208,7 @@ int RunProgram(const std::vector<std::string>& arguments)
         std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
         return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
-    CatchSignals();
+    CatchInterrupts();
     if (!options.record.empty())
         return RunRecordCommand(options, Interrupted);
     try {

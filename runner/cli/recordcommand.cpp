@@ -7,9 +7,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
 
 #include "runner/base/folders.h"
+#include "runner/base/localtime.h"
+#include "runner/base/systemfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/cli/exitstatus.h"
@@ -34,11 +36,9 @@ void Say(const std::string& problem)
 // "2026-12-15 17:42:08", local time.
 std::string LocalTime()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const TLocalTime local = LocalTimeAt(std::time(nullptr));
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local.fields);
     return text;
 }
 
@@ -56,7 +56,7 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
         return {};
     for (const std::string& output : outputs.FilesFor(file.Path()))
         for (const std::string& own : {file.Path(), file.PartPath()})
-            if (RealPath(output) == RealPath(own))
+            if (SameFileKey(RealPath(output)) == SameFileKey(RealPath(own)))
                 return "--out would write " + output + ", where the recording goes";
     return PrepareOutFolder(out, made);
 }
@@ -115,7 +115,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         session.Open();
     } catch (...) {
         Say("the window did not open: " + CaughtException().Message());
-        ::unlink(file.PartPath().c_str()); // it holds nothing yet
+        file.Remove(); // it holds nothing yet
         return ExitCannotRun;
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command

@@ -1,7 +1,6 @@
 #include "runner/explore/counterexample.h"
 
-#include <filesystem>
-
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "vcl/sysutils.h"
 
@@ -20,9 +19,8 @@ TCounterexampleFiles CounterexampleFiles(const TScenario& scenario, const TBroke
                                          const std::string& path, const std::string& found)
 {
     const std::string line = IntToStr(broken.line);
-    const std::string beside = (std::filesystem::path(scenario.path).parent_path() /
-                                (StemOf(scenario.path) + "." + line + ".counterexample.scn"))
-                                   .string();
+    const std::string beside = JoinedPath(PathString(SystemPath(scenario.path).parent_path()),
+                                          StemOf(scenario.path) + "." + line + ".counterexample.scn");
     const std::string seedText = std::to_string(seed);
     const std::string rule = PathText(scenario.path) + ":" + line;
     std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " +

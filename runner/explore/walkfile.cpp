@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "runner/base/systempath.h"
 #include "runner/base/textfile.h"
 
 namespace {
@@ -19,8 +20,9 @@ std::string LogPathFrom(const TStep& step, const std::string& folder)
         return step.text;
     // From the folder's real path, as the system resolves ".." from where the file really stands.
     const std::filesystem::path relative =
-        std::filesystem::path(RealPath(step.log->path)).lexically_relative(RealPath(folder));
-    return relative.empty() ? RealPath(step.log->path) : relative.string();
+        SystemPath(RealPath(step.log->path)).lexically_relative(SystemPath(RealPath(folder)));
+    // With '/' on every system, so that the file reads the same everywhere.
+    return relative.empty() ? RealPath(step.log->path) : GenericPathString(relative);
 }
 
 // Adds the line to the text, the number of its first line given to the step it writes.
@@ -61,7 +63,7 @@ TWrittenWalk WriteWalk(const TScenario& scenario, const std::vector<TStep>& walk
     written.scenario = WithWalk(scenario, walk, file.leftOut);
     written.scenario.path = file.path;
     written.scenario.name = file.name;
-    const std::string folder = std::filesystem::path(file.path).parent_path().string();
+    const std::string folder = PathString(SystemPath(file.path).parent_path());
     int line = 1;
     for (const std::string& comment : file.comments)
         Append(written, "# " + comment, line);

@@ -1,7 +1,6 @@
 #include "runner/observe/progress.h"
 
-#include <unistd.h>
-
+#include "runner/base/console.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
 
@@ -14,7 +13,7 @@ constexpr long long passesBetweenLooks = 4096;
 
 } // namespace
 
-TProgress::TProgress(std::FILE* terminal) : terminal_(terminal && ::isatty(::fileno(terminal)) ? terminal : nullptr) {}
+TProgress::TProgress(std::FILE* terminal) : terminal_(IsTerminal(terminal) ? terminal : nullptr) {}
 
 TProgress::~TProgress()
 {

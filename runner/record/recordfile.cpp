@@ -1,47 +1,16 @@
 #include "runner/record/recordfile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
-
-namespace {
-
-bool Exists(const std::string& path)
-{
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0; // a link that leads nowhere still takes the name
-}
-
-// Writes all of the text; false at the first write that fails.
-bool WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
 
 bool WriteNewFile(const std::string& path, std::string_view text)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
+    TSystemFile file;
+    if (!file.CreateNew(path))
         return false;
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(path.c_str());
+    const bool written = file.WriteAll(text) && file.Sync();
+    if (!file.Close() || !written) {
+        RemoveFile(path);
         return false;
     }
     return true;
@@ -49,39 +18,39 @@ bool WriteNewFile(const std::string& path, std::string_view text)
 
 TRecordFile::TRecordFile(std::string path) : path_(std::move(path)), part_(path_ + ".part") {}
 
-TRecordFile::~TRecordFile()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+TRecordFile::~TRecordFile() = default;
 
 std::string TRecordFile::Refusal() const
 {
-    if (Exists(path_))
+    if (NameTaken(path_))
         return PathText(path_) + " exists, and a recording never writes over a file";
-    if (Exists(part_))
+    if (NameTaken(part_))
         return PathText(part_) + " exists: an earlier recording that did not end; look at it, then move it away";
     return {};
 }
 
 bool TRecordFile::Create()
 {
-    fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0)
-        Failed(std::strerror(errno));
-    return fd_ >= 0;
+    if (!file_.CreateNew(part_))
+        Failed(file_.Reason());
+    return file_.IsOpen();
+}
+
+void TRecordFile::Remove()
+{
+    file_.Close();
+    RemoveFile(part_);
 }
 
 std::string TRecordFile::Append(std::string_view text)
 {
     text_.append(text);
-    if (fd_ < 0 || !lost_.empty() || !problem_.empty())
+    if (!file_.IsOpen() || !lost_.empty() || !problem_.empty())
         return {};
-    struct stat status {};
-    if (::fstat(fd_, &status) == 0 && status.st_nlink == 0)
+    if (file_.Unlinked())
         Lose(PathText(part_) + " was removed");
-    else if (!WriteAll(fd_, text))
-        Lose("cannot write " + PathText(part_) + ": " + std::strerror(errno));
+    else if (!file_.WriteAll(text))
+        Lose("cannot write " + PathText(part_) + ": " + file_.Reason());
     return lost_.empty() ? std::string() : lost_ + "; the recording goes on in memory and is saved when it ends";
 }
 
@@ -92,14 +61,13 @@ void TRecordFile::Lose(const std::string& why)
 
 bool TRecordFile::Save()
 {
-    if (fd_ < 0 && problem_.empty())
+    if (!file_.IsOpen() && problem_.empty())
         Failed("it was never created");
-    if (fd_ >= 0 && lost_.empty()) {
-        if (::fsync(fd_) != 0)
-            Lose("cannot write " + PathText(part_) + ": " + std::strerror(errno));
-        if (::close(fd_) != 0 && lost_.empty())
-            Lose("cannot write " + PathText(part_) + ": " + std::strerror(errno));
-        fd_ = -1;
+    if (file_.IsOpen() && lost_.empty()) {
+        if (!file_.Sync())
+            Lose("cannot write " + PathText(part_) + ": " + file_.Reason());
+        if (!file_.Close() && lost_.empty())
+            Lose("cannot write " + PathText(part_) + ": " + file_.Reason());
     }
     if (!lost_.empty())
         return Recover();
@@ -107,17 +75,17 @@ bool TRecordFile::Save()
         problem_ += "; what was written before stays in " + PathText(part_);
         return false;
     }
-    if (::renameat2(AT_FDCWD, part_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) == 0)
+    std::string reason;
+    switch (RenameNew(part_, path_, reason)) {
+    case TRenamed::Done:
         return true;
-    // A file system that cannot rename without replacing can still refuse to link over a name.
-    if ((errno == EINVAL || errno == ENOSYS) && ::link(part_.c_str(), path_.c_str()) == 0) {
-        ::unlink(part_.c_str());
-        return true;
+    case TRenamed::NameTaken:
+        problem_ = PathText(path_) + " appeared while recording; the recording stays in " + PathText(part_);
+        return false;
+    case TRenamed::Failed:
+        break;
     }
-    problem_ = errno == EEXIST
-        ? PathText(path_) + " appeared while recording; the recording stays in " + PathText(part_)
-        : "cannot save " + PathText(path_) + ": " + std::strerror(errno) + "; the recording stays in " +
-            PathText(part_);
+    problem_ = "cannot save " + PathText(path_) + ": " + reason + "; the recording stays in " + PathText(part_);
     return false;
 }
 
@@ -126,14 +94,12 @@ bool TRecordFile::Save()
 bool TRecordFile::Recover()
 {
     const bool partRemoved = lost_.find(" was removed") != std::string::npos;
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    file_.Close();
     std::string saved;
     if (WriteNewFile(path_, text_)) {
         saved = path_;
     } else {
-        const std::string stem = std::filesystem::path(path_).stem().string();
+        const std::string stem = PathString(SystemPath(path_).stem());
         for (int attempt = 1; attempt <= 100 && saved.empty(); ++attempt) {
             const std::string name = stem + (attempt == 1 ? "" : "." + std::to_string(attempt)) + ".recovered.scn";
             if (WriteNewFile(name, text_))
@@ -145,7 +111,7 @@ bool TRecordFile::Recover()
         return false;
     }
     if (!partRemoved)
-        ::unlink(part_.c_str()); // what it holds is in the file saved, whole
+        RemoveFile(part_); // what it holds is in the file saved, whole
     problem_ = lost_ + " during the session; the whole recording is saved in " + PathText(saved);
     return false;
 }

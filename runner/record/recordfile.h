@@ -6,11 +6,13 @@
 // left, stops the recording before it starts.
 //
 // The recording is kept in memory as well. FILE.part removed during the session (its folder with
-// it, or alone), or a write that fails, is noticed at the next piece and said at once; the session
-// goes on, and at its end the whole recording is written where it can be: FILE, when its folder
-// is there (again), else NAME.recovered.scn in the working folder.
+// it, or alone; Windows lets nobody remove it while it is open), or a write that fails, is noticed
+// at the next piece and said at once; the session goes on, and at its end the whole recording is written where it can
+// be: FILE, when its folder is there (again), else NAME.recovered.scn in the working folder.
 #include <string>
 #include <string_view>
+
+#include "runner/base/systemfile.h"
 
 class TRecordFile {
 public:
@@ -26,6 +28,8 @@ public:
     std::string Refusal() const;
     // Creates FILE.part, failing where it exists; false with the problem.
     bool Create();
+    // Closes FILE.part and removes it, when the session never began.
+    void Remove();
     // Adds the text to the recording and to FILE.part, handing it to the system. Answers what went
     // wrong with FILE.part when it is first noticed (removed, or a write failed), to be said at
     // once; empty otherwise. From then on the recording is kept in memory only.
@@ -45,7 +49,7 @@ private:
 
     std::string path_;
     std::string part_;
-    int fd_ = -1;
+    TSystemFile file_; // FILE.part while the session writes it
     std::string text_; // the whole recording
     std::string lost_; // why FILE.part no longer holds it; empty while it does
     std::string problem_;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "runner/base/outputfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/xml/writer.h"
 
@@ -90,12 +91,12 @@ std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& c
 
 std::string ClassNameOf(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(PathSeparators());
     if (slash == std::string::npos)
         return path;
-    const std::size_t end = path.find_last_not_of('/', slash);
+    const std::size_t end = path.find_last_not_of(PathSeparators(), slash);
     if (end == std::string::npos)
-        return "/";
+        return path.substr(0, 1); // the root
     const std::string folder = path.substr(0, end + 1);
     return folder == "." ? path.substr(slash + 1) : folder;
 }

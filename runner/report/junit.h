@@ -24,5 +24,6 @@ struct TJUnitCase {
 std::string WriteJUnit(const std::string& path, const std::vector<TJUnitCase>& cases);
 
 // The class a file's test case is named under: its folder as written ("examples/bumper.scn" is
-// "examples"), or, for a file in the current folder, its own name ("bumper.scn", "./bumper.scn").
+// "examples", and on Windows "examples\bumper.scn" too), or, for a file in the current folder,
+// its own name ("bumper.scn", "./bumper.scn").
 std::string ClassNameOf(const std::string& path);

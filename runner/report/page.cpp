@@ -5,6 +5,7 @@
 #include <set>
 
 #include "runner/base/outputfile.h"
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
@@ -58,11 +59,9 @@ std::string LinkTo(const std::filesystem::path& pageFolder, const std::string& f
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path target = fs::weakly_canonical(fs::absolute(file, error), error);
-    fs::path relative = target.lexically_relative(pageFolder);
-    if (relative.empty())
-        relative = target;
-    return PercentEncoded(relative.generic_string());
+    const fs::path target = fs::weakly_canonical(fs::absolute(SystemPath(file), error), error);
+    const fs::path relative = target.lexically_relative(pageFolder);
+    return relative.empty() ? FileLink(target) : PercentEncoded(GenericPathString(relative));
 }
 
 // What went wrong with a file, each at its line of the file where it has one.
@@ -110,7 +109,7 @@ public:
     {
         namespace fs = std::filesystem;
         std::error_code error;
-        folder_ = fs::weakly_canonical(fs::absolute(path, error).parent_path(), error);
+        folder_ = fs::weakly_canonical(fs::absolute(SystemPath(path), error).parent_path(), error);
         for (const TOutcome& outcome : outcomes) {
             counts_.Add(outcome.status);
             if (outcome.gate)

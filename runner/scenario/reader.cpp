@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
@@ -117,7 +118,7 @@ public:
     {
         if (words.size() != 2 || words[1].text.empty())
             Fail("replay takes one file; write a path with blanks in double quotes");
-        const std::string path = (std::filesystem::path(path_).parent_path() / words[1].text).string();
+        const std::string path = PathString(SystemPath(path_).parent_path() / SystemPath(words[1].text));
         const std::string real = RealPath(path);
         std::shared_ptr<const TSensorLog>& log = logs_[real];
         AddInput(real);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
 #include "runner/scenario/words.h"
@@ -60,5 +61,5 @@ std::string StepText(const TStep& step)
 
 std::string StemOf(const std::string& path)
 {
-    return std::filesystem::path(path).stem().string();
+    return PathString(SystemPath(path).stem());
 }
