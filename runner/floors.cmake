@@ -2,16 +2,18 @@
 # its files include only their own floor and lower ones: the build checks every file's includes
 # (floorcheck.cmake) each time the file changes, and fails naming the line that reaches up.
 #
-#   draw, xml  our drawing and XML writer, which know nothing else of the project
-#   base       text made safe, files read and written whole, time text, random numbers
-#   scenario   the keys, the scenario reader and the sensor logs
-#   run        the test bench, the window read, one run of a scenario and its observers
+#   draw, xml  our drawing and XML writer and reader, which know nothing else of the project
+#   base       text made safe, files read and written whole, time text, random numbers, and the
+#              platform layer under them
+#   scenario   the keys, conditions, the scenario reader and the sensor logs
+#   run        the test bench, the window read, one run of a scenario, its rules, the observer
+#              contract, failures and outcomes
 #   observe    observers of a run: the trace, coverage, progress
-#   timeline   the timeline picture (others see only timeline.h)
-#   explore    random walks, shrinking, exploring
-#   report     what became of each file, told on the console, in JUnit and on the page
+#   timeline   the timeline picture (others see only timeline.h, and output.h: it as a run's output)
+#   explore    random walks, shrinking, exploring, counterexamples written as files
+#   report     JUnit and the page, observers of the whole run's outcomes
 #   record     a live session written as a scenario
-#   cli        the program: options, the suite of files, the outputs, --record, main
+#   cli        the program: options, the suite of files and its console, the outputs, --record, main
 set(RUNNER_FLOORS draw xml base scenario run observe timeline explore report record cli)
 
 # runner_floor(NAME SOURCES... [LIBRARIES...] [FACE header...]): the library tavrelo_runner_NAME
