@@ -11,6 +11,7 @@
 #include "runner/base/timetext.h"
 #include "runner/cli/console.h"
 #include "runner/cli/exitstatus.h"
+#include "runner/cli/fileexplorer.h"
 #include "runner/report/coveragetext.h"
 #include "runner/run/sofar.h"
 #include "runner/scenario/loaderror.h"
@@ -98,6 +99,41 @@ void TSuite::ReportRun(const TScenario& scenario, const TRunResult& result, cons
     std::fflush(stdout);
     Tell(std::move(outcome));
     TakeProblems();
+}
+
+// Each file with a rule explored; a file without one is skipped.
+void TSuite::ExploreFile(const TScenario& scenario)
+{
+    started_ = std::chrono::steady_clock::now();
+    if (std::none_of(scenario.steps.begin(), scenario.steps.end(),
+                     [](const TStep& step) { return step.kind == TStepKind::Rule; })) {
+        Skip(scenario);
+        return;
+    }
+    ++explored_;
+    TExploreOptions exploring = options_.exploring;
+    exploring.interrupted = options_.run.interrupted;
+    TExploredFile explored = TFileExplorer(exploring, outputs_).Explore(scenario);
+    status_ = std::max(status_, explored.status);
+    if (explored.interrupted)
+        stopped_ = "the run was interrupted";
+    explored.outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    Tell(std::move(explored.outcome));
+    TakeProblems();
+}
+
+// Exploring looks for a session that breaks a rule: a file without one has nothing to explore.
+void TSuite::Skip(const TScenario& scenario)
+{
+    PrintResult(TStatus::Skipped, Shown(scenario.name, 200) + ": no rule to explore");
+    std::fflush(stdout);
+    outputs_.RemoveStale(scenario.path);
+    TOutcome outcome;
+    outcome.file = scenario.path;
+    outcome.name = scenario.name;
+    outcome.status = TStatus::Skipped;
+    outcome.reason = "no rule to explore";
+    Tell(std::move(outcome));
 }
 
 void TSuite::NotLoaded(const TLoaded& entry)

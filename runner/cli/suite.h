@@ -52,9 +52,6 @@ private:
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
     void Skip(const TScenario& scenario);
-    // The result line of an explored file, after its status's word; its outcome filled in.
-    std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
-    void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
     // What a run of the file came to: printed, and told the reports.
     void ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files);
     void NotLoaded(const TLoaded& entry);

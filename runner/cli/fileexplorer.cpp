@@ -1,4 +1,4 @@
-#include "runner/cli/suite.h"
+#include "runner/cli/fileexplorer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,35 +10,24 @@
 #include "runner/explore/counterexample.h"
 #include "runner/report/coveragetext.h"
 
-// The files of a run as exploring drives them: each file with a rule explored, its broken rules
-// written as counterexamples, its result told as a plain run's is.
-
-void TSuite::ExploreFile(const TScenario& scenario)
+TExploredFile TFileExplorer::Explore(const TScenario& scenario)
 {
-    started_ = std::chrono::steady_clock::now();
-    if (std::none_of(scenario.steps.begin(), scenario.steps.end(),
-                     [](const TStep& step) { return step.kind == TStepKind::Rule; })) {
-        Skip(scenario);
-        return;
-    }
-    ++explored_;
-    TExploreOptions exploring = options_.exploring;
-    exploring.interrupted = options_.run.interrupted;
+    TExploreOptions exploring = options_;
     exploring.doing = [this](const std::string& what) { outputs_.Doing(what); };
     outputs_.Reports().FileBegins(scenario.path);
-    TOutcome outcome;
+    TExploredFile file;
+    TOutcome& outcome = file.outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
     outcome.explored = true;
-    std::string result;
     try {
-        const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
+        const TExploration explored = ::Explore(scenario, exploring, &outputs_.Always());
         outputs_.Done();
         outputs_.Coverage().Merge(explored.coverage);
         outcome.walks = explored.walks;
         outcome.steps = explored.steps;
         outcome.ms = explored.longest;
-        result = ExploredResult(scenario, explored, outcome);
+        const std::string result = Result(scenario, explored, file);
         PrintResult(outcome.status, result);
         for (const std::string& line : ExploreSummary(explored.coverage))
             Print("    " + line);
@@ -48,39 +37,24 @@ void TSuite::ExploreFile(const TScenario& scenario)
         outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to explore it");
         PrintError(FailureText(outcome.error));
         PrintResult(outcome.status, Shown(scenario.name, 200) + " (not enough memory)");
-        status_ = std::max(status_, ExitCannotRun);
+        file.status = std::max(file.status, ExitCannotRun);
     }
     std::fflush(stdout);
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    Tell(std::move(outcome));
-    TakeProblems();
+    return file;
 }
 
-// Exploring looks for a session that breaks a rule: a file without one has nothing to explore.
-void TSuite::Skip(const TScenario& scenario)
+std::string TFileExplorer::Result(const TScenario& scenario, const TExploration& explored, TExploredFile& file)
 {
-    PrintResult(TStatus::Skipped, Shown(scenario.name, 200) + ": no rule to explore");
-    std::fflush(stdout);
-    outputs_.RemoveStale(scenario.path);
-    TOutcome outcome;
-    outcome.file = scenario.path;
-    outcome.name = scenario.name;
-    outcome.status = TStatus::Skipped;
-    outcome.reason = "no rule to explore";
-    Tell(std::move(outcome));
-}
-
-std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
-{
+    TOutcome& outcome = file.outcome;
     const std::string name = Shown(scenario.name, 200);
-    const std::string seed = std::to_string(options_.exploring.seed);
+    const std::string seed = std::to_string(options_.seed);
     if (explored.setupFailed) {
         // Its own steps fail in every walk: reported as a plain run reports them.
         outcome.status = TStatus::Failed;
         outcome.failures = explored.setup.failures;
         for (const TFailure& failure : outcome.failures)
             PrintError(FailureText(failure));
-        status_ = std::max(status_, ExitCheckFailed);
+        file.status = std::max(file.status, ExitCheckFailed);
         return name + " (its own steps failed, seed " + seed + ")";
     }
     // Each broken rule's counterexample, in the order of the rules' lines.
@@ -90,7 +64,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
     std::sort(rules.begin(), rules.end(), [](const TBrokenRule* a, const TBrokenRule* b) { return a->line < b->line; });
     std::vector<int> broken;
     for (const TBrokenRule* rule : rules) {
-        Counterexample(scenario, *rule, outcome);
+        Counterexample(scenario, *rule, file);
         broken.push_back(rule->line);
     }
     for (const TUntested& untested : explored.untested) {
@@ -103,10 +77,10 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         outcome.status = TStatus::Error;
         const std::string where = explored.walks == 0
             ? "before its first walk"
-            : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
+            : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.walks);
         outcome.error = FailureAt(TFailureKind::Error, scenario.path, 0, "interrupted " + where);
         PrintError(FailureText(outcome.error));
-        stopped_ = "the run was interrupted";
+        file.interrupted = true;
         return name + " (interrupted " + where + ", seed " + seed + ")";
     }
     outputs_.RemoveStale(scenario.path, broken);
@@ -114,7 +88,7 @@ std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration
         Counted(explored.walks, "walk", "walks") + ", " + Counted(explored.steps, "step", "steps") + ", seed " + seed;
     if (!broken.empty()) {
         outcome.status = TStatus::Failed;
-        status_ = std::max(status_, ExitCheckFailed);
+        file.status = std::max(file.status, ExitCheckFailed);
         return name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
             Counted(explored.rules, "rule", "rules") + " broken; " + counts + ")";
     }
@@ -135,11 +109,11 @@ std::string InTheCounterexample(const TFailure& failure)
 // The walk that broke a rule, shrunk, as a scenario file: written with --out beside the walk as
 // found, run once with the outputs attached for its failure, trace and timeline, and shown on
 // standard error under the failure.
-void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome)
+void TFileExplorer::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TExploredFile& explored)
 {
     const std::string path = outputs_.CounterexamplePath(scenario.path, broken.line);
     const std::string foundPath = outputs_.FoundPath(scenario.path, broken.line);
-    const TCounterexampleFiles files = CounterexampleFiles(scenario, broken, options_.exploring.seed, path, foundPath);
+    const TCounterexampleFiles files = CounterexampleFiles(scenario, broken, options_.seed, path, foundPath);
     const TScenario& counterexample = files.counterexample.scenario;
     TShownCounterexample shown;
     shown.line = broken.line;
@@ -147,7 +121,7 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     if (!path.empty())
         for (const auto& [file, bytes] : {std::pair{foundPath, files.found}, std::pair{path, shown.text}})
             if (const std::string problem = WriteWholeFile(file, bytes); !problem.empty())
-                CannotRun(problem);
+                CannotRun(problem, explored);
     // Its run fails at the rule: that failure is the file's. Without --out the run writes no
     // files, and still draws its timeline for the page.
     const TRunResult result =
@@ -161,7 +135,8 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
         failure.cause = InTheCounterexample(failure);
     } else {
         CannotRun("the counterexample " + PathText(counterexample.path) + " to line " + IntToStr(broken.line) +
-                  ", run on its own, does not break the rule");
+                      ", run on its own, does not break the rule",
+                  explored);
         failure = FailureAt(TFailureKind::Rule, {}, 0, broken.text + " broken in walk " + IntToStr(broken.walk));
     }
     failure.file = scenario.path;
@@ -169,6 +144,12 @@ void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken
     failure.causeLine = 0; // a line of the counterexample, not of the file
     PrintError(FailureText(failure));
     std::fputs(shown.text.c_str(), stderr);
-    outcome.failures.push_back(std::move(failure));
-    outcome.counterexamples.push_back(std::move(shown));
+    explored.outcome.failures.push_back(std::move(failure));
+    explored.outcome.counterexamples.push_back(std::move(shown));
+}
+
+void TFileExplorer::CannotRun(const std::string& problem, TExploredFile& file)
+{
+    PrintError("tavrelo-run: " + problem);
+    file.status = std::max(file.status, ExitCannotRun);
 }
