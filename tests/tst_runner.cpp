@@ -450,5 +450,6 @@ TEST_CASE("an interrupted run stops where it stands")
     CHECK(result.end == TRunEnd::Interrupted);
     CHECK(result.ms == 4'000);
     REQUIRE(result.failures.size() == 1);
-    CHECK(FailureText(result.failures[0]) == "t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)");
+    CHECK(FailureText(result.failures[0]) ==
+          "t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)");
 }

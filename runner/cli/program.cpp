@@ -34,7 +34,6 @@
 
 namespace {
 
-
 bool Interrupted()
 {
     return InterruptingSignal() != 0;
@@ -182,7 +181,8 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
         // The run under way ends there as it does when the window is closed.
         const TLostDisplay lost([&suite] {
             suite.DisplayLost();
-            return InterruptingSignal() ? ExitBySignal + InterruptingSignal() : std::max(suite.Status(), ExitCheckFailed);
+            return InterruptingSignal() ? ExitBySignal + InterruptingSignal()
+                                        : std::max(suite.Status(), ExitCheckFailed);
         });
         suite.Run(loaded);
     }
