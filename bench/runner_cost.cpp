@@ -43,7 +43,7 @@ double RunSeconds(std::int64_t seconds, const std::string& folder)
     TOutputs outputs({folder, folder + "/junit.xml", false});
     const TRunResult result = RunScenario(scenario, {}, &outputs.Begin(scenario.path));
     outputs.End(scenario.name);
-    outputs.Finish();
+    outputs.Reports().AllEnded();
     return clock.Seconds();
 }
 

@@ -2,17 +2,20 @@
 # its files include only their own floor and lower ones: the build checks every file's includes
 # (floorcheck.cmake) each time the file changes, and fails naming the line that reaches up.
 #
-#   draw, xml  our drawing and XML writer, which know nothing else of the project
-#   base       text made safe, files read and written whole, time text, random numbers
-#   scenario   the keys, the scenario reader and the sensor logs
-#   run        the test bench, the window read, one run of a scenario and its observers
+#   unicode    UTF-8 a code point at a time, which knows nothing else of the project
+#   draw, xml  our drawing and XML writer and reader, which know only unicode
+#   base       text made safe, files read and written whole, time text, random numbers, and the
+#              platform layer under them
+#   scenario   the keys, conditions, the scenario reader and the sensor logs
+#   run        the test bench, the window read, one run of a scenario, its rules, the observer
+#              contract, failures and outcomes
 #   observe    observers of a run: the trace, coverage, progress
-#   timeline   the timeline picture (others see only timeline.h)
-#   explore    random walks, shrinking, exploring
-#   report     what became of each file, told on the console, in JUnit and on the page
+#   timeline   the timeline picture (others see only timeline.h, and output.h: it as a run's output)
+#   explore    random walks, shrinking, exploring, counterexamples written as files
+#   report     JUnit and the page, observers of the whole run's outcomes
 #   record     a live session written as a scenario
-#   cli        the program: options, the suite of files, the outputs, --record, main
-set(RUNNER_FLOORS draw xml base scenario run observe timeline explore report record cli)
+#   cli        the program: options, the suite of files and its console, the outputs, --record, main
+set(RUNNER_FLOORS unicode draw xml base scenario run observe timeline explore report record cli)
 
 # runner_floor(NAME SOURCES... [LIBRARIES...] [FACE header...]): the library tavrelo_runner_NAME
 # of runner/NAME/, over the floor below it. FACE lists the only headers of the folder that higher
@@ -37,10 +40,14 @@ function(runner_floor name)
         DEPENDS ${sources} ${headers} ${CMAKE_CURRENT_SOURCE_DIR}/floorcheck.cmake
         COMMENT "Checking that runner/${name}/ includes no floor above it" VERBATIM)
     add_library(tavrelo_runner_${name} STATIC ${sources} ${checked})
-    if(level GREATER 2)
+    # The floor below, when it is one of these libraries (draw, xml and unicode are linked by
+    # the floors that use them).
+    if(level GREATER 0)
         math(EXPR previous "${level} - 1")
         list(GET RUNNER_FLOORS ${previous} floor)
-        target_link_libraries(tavrelo_runner_${name} PUBLIC tavrelo_runner_${floor})
+        if(TARGET tavrelo_runner_${floor})
+            target_link_libraries(tavrelo_runner_${name} PUBLIC tavrelo_runner_${floor})
+        endif()
     endif()
     target_link_libraries(tavrelo_runner_${name} PUBLIC ${ARG_LIBRARIES})
     foreach(face IN LISTS ARG_FACE)

@@ -81,6 +81,14 @@ tavrelo_doctest(tst_recording MAIN headless_main LIBRARIES test_form tavrelo_run
 tavrelo_doctest(tst_record_cli STARTS_RUNNER LIBRARIES test_tools)
 # tavrelo-run --report: the page well-formed, a section per file, nothing fetched, names shown as text.
 tavrelo_doctest(tst_report STARTS_RUNNER LIBRARIES test_tools)
+# Rules of several conditions against the real window: where each breaks, and where it does not.
+tavrelo_doctest(tst_rules MAIN headless_main LIBRARIES tavrelo_runner)
+# Coverage over several files and walks: changes counted inside a run, every group merged.
+tavrelo_doctest(tst_coverage MAIN headless_main LIBRARIES tavrelo_runner)
+# A live session on a virtual clock: its trace's lines are those its recorded file replays.
+tavrelo_doctest(tst_live_trace MAIN headless_main LIBRARIES tavrelo_runner)
+# The page's links to the files tavrelo-run --out wrote: each to its own run's trace and picture.
+tavrelo_doctest(tst_page_links STARTS_RUNNER LIBRARIES test_tools)
 
 # The runner's platform layer: files read whole or refused at once, outputs written whole or not
 # at all, new files that never replace one, names in any script, paths, local time; with a

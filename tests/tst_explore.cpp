@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "runner/explore/counterexample.h"
 #include "runner/explore/explore.h"
 #include "runner/explore/shrink.h"
 #include "runner/explore/walk.h"
 #include "runner/run/run.h"
+#include "tests/files.h"
 #include "tests/printed.h"
+#include "tests/tempfolder.h"
 #include "tests/textparts.h"
 
 namespace {
@@ -145,6 +148,70 @@ TEST_CASE("a broken rule shrinks to its smallest counterexample")
         REQUIRE(result.failures.size() == 1);
         CHECK(result.failures.front().kind == TFailureKind::Rule);
         CHECK(result.failures.front().line == 3);
+    }
+}
+
+// Each pass of a run as its trace would hold it, with the time: "set,4,5000,ir=89 ...".
+class TPassRows final : public TRunObserver {
+public:
+    void Pass(const TPass& pass) override
+    {
+        const TBenchState& s = pass.state;
+        rows.push_back(std::string(CauseName(pass.cause)) + "," + std::to_string(pass.line) + "," +
+                       std::to_string(pass.row) + "," + std::to_string(s.ms) + "," + std::to_string(s.ir) + " " +
+                       std::to_string(s.bumper) + " " + std::to_string(s.battery) + " " + std::to_string(s.time) + " " +
+                       std::to_string(s.behaviour) + " " + std::to_string(s.motor) + " " + std::to_string(s.checked));
+    }
+    void Press(const TButtonPress& press) override { rows.push_back("button," + std::to_string(press.line)); }
+    Strings rows;
+};
+
+// A counterexample's failure, trace and timeline come from the run of the scenario it is written
+// from, not from its text read back: that scenario holds the steps the file holds, on the lines
+// the file holds them, and runs as the file does, pass for pass.
+TEST_CASE("a counterexample runs as the file it is written as")
+{
+    TTempFolder folder;
+    REQUIRE(WriteIn(folder.Path(), "logs/near.csv", "t_s,ir,speed\n0,120,1\n0.5,89,2\n1.25,95,3\n"));
+    REQUIRE(WriteIn(folder.Path(), "rules.scn",
+                    "scenario \"rules, \"\"quoted\"\"\"\n"
+                    "set ir=120  # its own steps come first\n"
+                    "replay logs/near.csv\n"
+                    "always ir<90 => motor=Left\n"
+                    "never time>=4 battery<90\n"
+                    "never button=Go time>=2\n"
+                    "never ir>200 bumper=on\n"));
+    const std::string path = folder.FilePath("rules.scn");
+    const TScenario scenario = LoadScenario(path);
+    TExploreOptions options;
+    options.seed = 31;
+    options.walks = 400;
+    const TExploration explored = Explore(scenario, options);
+    REQUIRE(explored.broken.size() >= 3);
+    for (const TBrokenRule& broken : explored.broken) {
+        CAPTURE(broken.line);
+        const std::string written = folder.FilePath("out/rules." + std::to_string(broken.line) + ".counterexample.scn");
+        const TCounterexampleFiles files = CounterexampleFiles(scenario, broken, options.seed, written, {});
+        REQUIRE(WriteIn(folder.Path(), "out/rules." + std::to_string(broken.line) + ".counterexample.scn",
+                        files.counterexample.text));
+        CAPTURE(files.counterexample.text);
+        const TScenario& run = files.counterexample.scenario;
+        const TScenario read = LoadScenario(written);
+        CHECK(run.name == read.name);
+        REQUIRE(run.steps.size() == read.steps.size());
+        for (std::size_t i = 0; i < run.steps.size(); ++i) {
+            CHECK(run.steps[i].line == read.steps[i].line);
+            CHECK(StepText(run.steps[i]) == StepText(read.steps[i]));
+        }
+        TPassRows fromSteps;
+        TPassRows fromText;
+        const TRunResult ran = RunScenario(run, {}, &fromSteps);
+        const TRunResult reread = RunScenario(read, {}, &fromText);
+        CHECK(fromSteps.rows == fromText.rows);
+        REQUIRE(ran.failures.size() == 1);
+        REQUIRE(reread.failures.size() == 1);
+        CHECK(ran.failures.front().kind == TFailureKind::Rule);
+        CHECK(FailureText(ran.failures.front()) == FailureText(reread.failures.front()));
     }
 }
 

@@ -48,7 +48,7 @@ struct Recorded {
 Recorded Record(const std::string& session)
 {
     Recorded recorded;
-    TRecorder recorder([&](std::string_view text) { recorded.text += text; });
+    TScenarioWriter recorder([&](std::string_view text) { recorded.text += text; });
     bool ticking = true;
     recorder.Open(0, 1000, Wandering(ticking), "96", "2026-12-15 17:42:08");
     for (const std::string& word : Split(session, ' ', TEmptyParts::Skip)) {
@@ -86,15 +86,15 @@ public:
 
     void Pass(const TPass& pass) override
     {
-        if (pass.cause == TCause::Tick)
+        if (pass.cause == TPassCause::Tick)
             order.push_back("tick");
-        else if (pass.cause == TCause::Set)
+        else if (pass.cause == TPassCause::Set)
             order.push_back("ir=" + std::to_string(pass.state.ir));
-        else if (pass.cause == TCause::Press)
+        else if (pass.cause == TPassCause::Press)
             order.push_back("press");
     }
     void Press(const TButtonPress& press) override { order.push_back(press.state.ticking ? "go" : "stop"); }
-    void Failure(const TFailure& failure) override { failures.push_back(failure.message); }
+    void Failure(const TFailure& failure) override { failures.push_back(FailureText(failure)); }
 };
 
 TOrder Replay(const std::string& text)
@@ -160,7 +160,7 @@ TEST_CASE("the waits keep every tick between the same actions")
 TEST_CASE("a session as its file holds it")
 {
     std::string text;
-    TRecorder recorder([&](std::string_view piece) { text += piece; });
+    TScenarioWriter recorder([&](std::string_view piece) { text += piece; });
     recorder.Open(0, 1000, Wandering(true), "96", "2026-12-15 17:42:08");
     TStep set;
     set.kind = TStepKind::Set;

@@ -64,7 +64,7 @@ Strings Rows(const std::string& path)
 class TFailures final : public TRunObserver {
 public:
     Strings messages;
-    void Failure(const TFailure& failure) override { messages.push_back(failure.message); }
+    void Failure(const TFailure& failure) override { messages.push_back(FailureText(failure)); }
 };
 
 // A session recorded from the window's opening, with its trace.
@@ -107,7 +107,7 @@ public:
 
 private:
     TTempFolder folder_;
-    TRecorder recorder_;
+    TScenarioWriter recorder_;
     TTrace trace_;
     std::unique_ptr<TLiveSession> session_;
 };

@@ -11,6 +11,7 @@
 #include "runner/base/timetext.h"
 #include "runner/observe/coverage.h"
 #include "runner/run/run.h"
+#include "runner/run/testbench.h"
 #include "tests/files.h"
 #include "tests/printed.h"
 #include "tests/tempfolder.h"
@@ -38,7 +39,7 @@ Outcome Run(const std::string& text, bool keepGoing = false, const std::string& 
                                      std::to_string(pass.state.ms));
     });
     for (const TFailure& failure : outcome.result.failures)
-        outcome.failures.push_back(failure.message);
+        outcome.failures.push_back(FailureText(failure));
     return outcome;
 }
 
@@ -374,13 +375,13 @@ TEST_CASE("a window closed mid-wait ends the run there")
     REQUIRE(closer != 0);
     int ticks = 0;
     const TRunResult result =
-        RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TCause::Tick ? 1 : 0; });
+        RunScenario(scenario, options, [&](const TPass& pass) { ticks += pass.cause == TPassCause::Tick ? 1 : 0; });
     platform.StopTimer(closer);
     CHECK(result.end == TRunEnd::Closed);
     REQUIRE(result.failures.size() == 1);
     CHECK(result.ms < 60'000);
     CHECK(ticks == int(result.ms / 1000)); // the ticks reached, and no more
-    CHECK(result.failures[0].message.starts_with("t.scn:1: the window was closed (t=" + SecondsText(result.ms)));
+    CHECK(FailureText(result.failures[0]).starts_with("t.scn:1: the window was closed (t=" + SecondsText(result.ms)));
 }
 
 // The tick count is a 32-bit integer: a tick that would carry it past its limit is refused.
@@ -449,5 +450,6 @@ TEST_CASE("an interrupted run stops where it stands")
     CHECK(result.end == TRunEnd::Interrupted);
     CHECK(result.ms == 4'000);
     REQUIRE(result.failures.size() == 1);
-    CHECK(result.failures[0].message == "t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)");
+    CHECK(FailureText(result.failures[0]) ==
+          "t.scn:1: interrupted at t=4 s (t=4 s; ir=100 bumper=off battery=96 time=4)");
 }

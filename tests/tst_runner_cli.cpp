@@ -617,6 +617,21 @@ TEST_CASE_FIXTURE(Folder, "coverage is counted over the run")
     }
 }
 
+// What exploring's walks reached counts in the run's coverage, every item: the walks lean toward
+// the IR readings either side of the threshold a rule names, and reach them.
+TEST_CASE_FIXTURE(Folder, "exploring's coverage counts the readings either side of the threshold")
+{
+    Write("edge.scn", "always ir<90 bumper=off => motor=Left\n");
+    const TFinished finished = RunIn({"--explore", "--seed", "5", "--walks", "30", "--coverage", "edge.scn"});
+    CHECK(finished.status == 0);
+    CAPTURE(finished.out);
+    for (const char* item : {"IR at 89", "IR at 90"}) {
+        CAPTURE(item);
+        CHECK(Contains(finished.out, std::string("\nreached      ") + item + " "));
+        CHECK_FALSE(Contains(finished.out, std::string("\nnot reached  ") + item + "\n"));
+    }
+}
+
 // Files of one name in different folders are all run, their outputs in subfolders named by the
 // part of their folders that tells them apart; other files keep their places.
 TEST_CASE_FIXTURE(Folder, "files of one name go to folders of their own")

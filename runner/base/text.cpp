@@ -1,6 +1,7 @@
 #include "runner/base/text.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -78,6 +79,11 @@ std::string PathText(std::string_view path)
     return Shown(path, std::string_view::npos);
 }
 
+std::string PlacedText(std::string_view path, int line, std::string_view what)
+{
+    return PathText(path) + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + std::string(what);
+}
+
 std::string PercentEncoded(std::string_view path)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -111,6 +117,19 @@ std::string XmlSafe(std::string_view text)
         }
     }
     return safe;
+}
+
+std::string Joined(const std::vector<std::string>& words, const char* between)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : between) + words[i];
+    return text;
+}
+
+std::string Counted(long long count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string Listed(const std::vector<std::string>& words, const char* last)

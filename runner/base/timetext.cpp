@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "runner/base/localtime.h"
+#include "runner/base/text.h"
 #include "vcl/sysutils.h"
 
 namespace {
@@ -30,9 +31,76 @@ std::string SecondsText(std::int64_t ms)
     return text;
 }
 
+std::optional<std::int64_t> ParseSeconds(std::string_view text)
+{
+    std::int64_t ms = 0;
+    int decimals = -1; // none read after a point yet
+    for (char c : text) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && decimals < 3 && ms < 1'000'000'000'000) {
+            ms = ms * 10 + (c - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (text.empty() || text == "." || ms >= 1'000'000'000'000)
+        return std::nullopt;
+    for (int scale = decimals < 0 ? 0 : decimals; scale < 3; ++scale)
+        ms *= 10;
+    return ms;
+}
+
 std::string DurationText(std::int64_t ms)
 {
     return ms % 1000 == 0 ? IntToStr(ms / 1000) + " s" : IntToStr(ms) + " ms";
+}
+
+std::string DurationWord(std::int64_t ms)
+{
+    return ms % 1000 == 0 ? IntToStr(ms / 1000) + "s" : IntToStr(ms) + "ms";
+}
+
+namespace {
+
+// "durations are whole: write 1500ms" for 1.5s.
+std::string FractionHint(std::string_view number, bool seconds)
+{
+    std::string whole = "durations are whole seconds or milliseconds";
+    const std::size_t point = number.find('.');
+    const std::string_view decimals = number.substr(point + 1);
+    if (!seconds || decimals.size() > 3 || decimals.find('.') != std::string_view::npos || number.size() > 12)
+        return whole;
+    std::string ms =
+        std::string(number.substr(0, point)) + std::string(decimals) + std::string(3 - decimals.size(), '0');
+    ms.erase(0, std::min(ms.find_first_not_of('0'), ms.size() - 1));
+    return whole + ": write " + ms + "ms";
+}
+
+} // namespace
+
+std::int64_t ParseDuration(std::string_view text)
+{
+    const std::size_t unit = text.find_first_not_of("0123456789.");
+    if (unit == 0)
+        throw Exception(DurationExpected);
+    if (unit == std::string_view::npos)
+        throw Exception("a unit is required: " + Shown(text) + "s or " + Shown(text) + "ms");
+    const std::string_view number = text.substr(0, unit);
+    const std::string_view suffix = text.substr(unit);
+    const bool seconds = SameText(suffix, "s");
+    if (!seconds && !SameText(suffix, "ms"))
+        throw Exception(DurationExpected);
+    if (number.find('.') != std::string_view::npos)
+        throw Exception(FractionHint(number, seconds));
+    // Leading zeros are a number like any other; reading stops growing far beyond the most.
+    std::int64_t count = 0;
+    for (char c : number)
+        count = std::min<std::int64_t>(count * 10 + (c - '0'), LongestDuration + 1);
+    if (count > LongestDuration)
+        throw Exception("a duration of at most 1000000000 s or ms");
+    return seconds ? count * 1000 : count;
 }
 
 TDateText DateText(std::int64_t since, int offsetMinutes)

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "runner/scenario/keys.h"
 #include "runner/base/text.h"
+#include "runner/scenario/keys.h"
 
 namespace {
 

@@ -7,54 +7,108 @@
 #include <filesystem>
 #include <utility>
 
-#include "controller/arbiter.h"
 #include "runner/base/systempath.h"
 #include "runner/base/text.h"
-#include "runner/report/junit.h"
-#include "runner/report/page.h"
-#include "runner/scenario/keys.h"
+#include "runner/observe/trace.h"
+#include "runner/report/junitreport.h"
+#include "runner/report/pagereport.h"
 #include "runner/scenario/scenario.h"
+#include "runner/timeline/output.h"
 
 namespace {
 
-// The timeline is told what the run does in the order it happens.
-class TTimelineObserver final : public TRunObserver {
-public:
-    TTimelineObserver() : timeline_(BehaviourNames(), MotorNames(), {IR_COLLISION_BELOW, KeyRow(TKey::Ir).highest}) {}
-
-    void Pass(const TPass& pass) override { timeline_.Add(pass); }
-    void Press(const TButtonPress& press) override { timeline_.Timer(press.state.ms, press.line, press.state.ticking); }
-    void Check(const TCheck& check) override { timeline_.MarkCheck(check.ms, check.line, check.passed); }
-    void Failure(const TFailure& failure) override { timeline_.MarkFailure(failure.ms, failure.line); }
-    void End(const TRunResult& result) override { timeline_.End(result.ms); }
-
-    const TTimeline& Timeline() const { return timeline_; }
-
-private:
-    TTimeline timeline_;
+// The outputs of each run of a scenario, each under the run's stem, told the run and written once
+// it has ended. Each makes its observer from the stem (empty where no files are written) and the
+// plan, or none where it has nothing to write. Adding one is its file and a row here.
+struct TRunOutputKind {
+    const char* endings[2]; // the files it writes, STEM and these; null where it writes fewer
+    std::unique_ptr<TRunOutput> (*make)(const std::string& stem, const TOutputPlan& plan);
 };
 
-std::string AttachmentLine(const std::string& path)
+std::unique_ptr<TRunOutput> MakeTrace(const std::string& stem, const TOutputPlan&)
 {
-    return "[[ATTACHMENT|" + path + "]]\n";
+    if (stem.empty())
+        return nullptr;
+    auto trace = std::make_unique<TTrace>(stem + ".csv");
+    trace->Open(); // a trace that cannot be opened says so once, when it is written
+    return trace;
 }
+
+std::unique_ptr<TRunOutput> MakeTimeline(const std::string& stem, const TOutputPlan& plan)
+{
+    if (stem.empty() && plan.report.empty())
+        return nullptr;
+    return std::make_unique<TTimelineOutput>(stem, !plan.report.empty());
+}
+
+const TRunOutputKind runOutputs[] = {
+    {{".csv", nullptr}, MakeTrace},
+    {{".svg", ".png"}, MakeTimeline},
+};
+
+// What each run's outputs write after STEM, in the list's order.
+std::vector<std::string> RunOutputEndings()
+{
+    std::vector<std::string> endings;
+    for (const TRunOutputKind& kind : runOutputs)
+        for (const char* ending : kind.endings)
+            if (ending)
+                endings.emplace_back(ending);
+    return endings;
+}
+
+// The reports of the whole run, each an observer of the files' outcomes that writes at the end:
+// the option's file, what messages call it, and how it is made. Adding one is its file, a row here
+// and its option.
+struct TReportKind {
+    std::string TOutputPlan::*file;
+    const char* writer;
+    std::unique_ptr<TRunObserver> (*make)(const TOutputs& outputs, const TOutputPlan& plan,
+                                          std::function<void(const std::string&)> problem);
+};
+
+std::unique_ptr<TRunObserver> MakeJUnit(const TOutputs&, const TOutputPlan& plan,
+                                        std::function<void(const std::string&)> problem)
+{
+    return std::make_unique<TJUnitReport>(plan.junit, std::move(problem));
+}
+
+std::unique_ptr<TRunObserver> MakePage(const TOutputs& outputs, const TOutputPlan& plan,
+                                       std::function<void(const std::string&)> problem)
+{
+    TReportRun run;
+    run.arguments = plan.arguments;
+    run.version = TAVRELO_VERSION;
+    run.started = std::time(nullptr);
+    run.explore = plan.explore;
+    run.seed = plan.seed;
+    run.coverage = plan.coverage ? &outputs.Coverage() : nullptr;
+    return std::make_unique<TPageReport>(plan.report, std::move(run), std::move(problem));
+}
+
+// The JUnit report has always been "the report" in messages.
+const TReportKind reports[] = {
+    {&TOutputPlan::junit, "the report", MakeJUnit},
+    {&TOutputPlan::report, "the HTML report", MakePage},
+};
 
 } // namespace
 
-struct TOutputs::TScenarioFiles {
-    explicit TScenarioFiles(const std::string& stem) : stem(stem), trace(stem + ".csv") {}
-    std::string stem; // empty when no files are written
-    TTrace trace;
-    TTimelineObserver timeline;
+struct TOutputs::TRunOutputs {
+    std::vector<std::unique_ptr<TRunOutput>> outputs;
     TObservers observers;
 };
 
-TOutputs::TOutputs(TOutputPlan plan)
-    : plan_(std::move(plan)),
-      progress_(plan_.progress ? stderr : nullptr),
-      started_(std::time(nullptr))
+TOutputs::TOutputs(TOutputPlan plan) : plan_(std::move(plan)), progress_(plan_.progress ? stderr : nullptr)
 {
     always_.Add(&progress_);
+    reports_.Add(&progress_);
+    for (const TReportKind& kind : reports)
+        if (!(plan_.*kind.file).empty())
+            reports_.Add(
+                reportList_
+                    .emplace_back(kind.make(*this, plan_, [this](const std::string& problem) { Problem(problem); }))
+                    .get());
 }
 
 TOutputs::~TOutputs() = default;
@@ -132,13 +186,17 @@ std::vector<std::string> TOutputs::FilesFor(const std::string& scenarioPath, con
     const std::string stem = Stem(scenarioPath);
     if (stem.empty())
         return {};
-    if (!plan_.explore)
-        return {stem + ".csv", stem + ".svg", stem + ".png"};
     std::vector<std::string> files;
+    if (!plan_.explore) {
+        for (const std::string& ending : RunOutputEndings())
+            files.push_back(stem + ending);
+        return files;
+    }
     for (int line : ruleLines) {
         const std::string counterexample = CounterexampleStem(scenarioPath, line);
-        for (const char* extension : {".scn", ".csv", ".svg", ".png"})
-            files.push_back(counterexample + extension);
+        files.push_back(counterexample + ".scn");
+        for (const std::string& ending : RunOutputEndings())
+            files.push_back(counterexample + ending);
         files.push_back(FoundPath(scenarioPath, line));
     }
     return files;
@@ -156,13 +214,12 @@ std::string TOutputs::FoundPath(const std::string& scenarioPath, int line) const
     return stem.empty() ? stem : stem + "." + IntToStr(line) + ".found.scn";
 }
 
-std::vector<std::pair<std::string, std::string>> TOutputs::RunFiles() const
+std::vector<std::pair<std::string, std::string>> ReportFiles(const TOutputPlan& plan)
 {
     std::vector<std::pair<std::string, std::string>> files;
-    if (!plan_.junit.empty())
-        files.emplace_back(plan_.junit, "the report");
-    if (!plan_.report.empty())
-        files.emplace_back(plan_.report, "the HTML report");
+    for (const TReportKind& kind : reports)
+        if (!(plan.*kind.file).empty())
+            files.emplace_back(plan.*kind.file, kind.writer);
     return files;
 }
 
@@ -179,14 +236,12 @@ TRunObserver& TOutputs::BeginCounterexample(const std::string& scenarioPath, int
 
 TRunObserver& TOutputs::BeginAt(const std::string& path, const std::string& stem)
 {
-    current_ = std::make_unique<TScenarioFiles>(stem);
+    current_ = std::make_unique<TRunOutputs>();
     progress_.Begin(path);
     TObservers& observers = current_->observers;
-    // A trace that cannot be opened says so once, when it is committed.
-    if (!current_->stem.empty() && current_->trace.Open())
-        observers.Add(&current_->trace);
-    if (!current_->stem.empty() || !plan_.report.empty())
-        observers.Add(&current_->timeline);
+    for (const TRunOutputKind& kind : runOutputs)
+        if (std::unique_ptr<TRunOutput> output = kind.make(stem, plan_))
+            observers.Add(current_->outputs.emplace_back(std::move(output)).get());
     if (plan_.coverage && !plan_.explore) {
         coverage_.Begin(path);
         observers.Add(&coverage_);
@@ -195,28 +250,16 @@ TRunObserver& TOutputs::BeginAt(const std::string& path, const std::string& stem
     return observers;
 }
 
-std::string TOutputs::End(const std::string& title)
+TRunFiles TOutputs::End(const std::string& title)
 {
     progress_.Erase();
+    TRunFiles files;
     if (!current_)
-        return {};
-    std::string picture;
-    if (!current_->stem.empty()) {
-        const std::string problem = current_->trace.Commit();
-        if (problem.empty())
-            endedTrace_ = current_->stem + ".csv";
-        Problem(problem);
-        const std::vector<std::string> problems =
-            current_->timeline.Timeline().Write(current_->stem + ".svg", current_->stem + ".png", title);
-        for (const std::string& problem : problems)
-            Problem(problem);
-        if (problems.empty())
-            picture = current_->stem + ".png";
-    }
-    if (!plan_.report.empty())
-        endedTimeline_ = current_->timeline.Timeline().Svg(title);
+        return files;
+    for (const std::unique_ptr<TRunOutput>& output : current_->outputs)
+        output->Write(title, files, problems_);
     current_.reset();
-    return picture;
+    return files;
 }
 
 void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<int>& keptLines)
@@ -241,8 +284,9 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
                 continue;
             const std::string rest = file.substr(digits);
             const int line = std::atoi(file.substr(name.size(), digits - name.size()).c_str());
-            const bool ours = rest == ".found.scn" || rest == ".counterexample.scn" || rest == ".counterexample.csv" ||
-                rest == ".counterexample.svg" || rest == ".counterexample.png";
+            bool ours = rest == ".found.scn" || rest == ".counterexample.scn";
+            for (const std::string& ending : RunOutputEndings())
+                ours = ours || rest == ".counterexample" + ending;
             if (ours && std::find(keptLines.begin(), keptLines.end(), line) == keptLines.end())
                 stale.push_back(PathString(entry.path()));
         }
@@ -251,74 +295,6 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
         std::error_code error;
         std::filesystem::remove(SystemPath(file), error);
     }
-}
-
-TShownCounterexample TOutputs::TakeEnded()
-{
-    TShownCounterexample ended;
-    ended.trace = std::exchange(endedTrace_, {});
-    ended.timeline = std::exchange(endedTimeline_, {});
-    return ended;
-}
-
-void TOutputs::Add(TOutcome outcome)
-{
-    outcome.trace = std::exchange(endedTrace_, {});
-    outcome.timeline = std::exchange(endedTimeline_, {});
-    outcomes_.push_back(std::move(outcome));
-}
-
-void TOutputs::Finish()
-{
-    if (!plan_.junit.empty())
-        WriteJUnitReport();
-    if (!plan_.report.empty()) {
-        TReportRun run;
-        run.arguments = plan_.arguments;
-        run.version = TAVRELO_VERSION;
-        run.started = started_;
-        run.explore = plan_.explore;
-        run.seed = plan_.seed;
-        run.coverage = plan_.coverage ? &coverage_ : nullptr;
-        Problem(WriteReport(plan_.report, outcomes_, run));
-    }
-}
-
-void TOutputs::WriteJUnitReport()
-{
-    std::vector<TJUnitCase> cases;
-    for (const TOutcome& outcome : outcomes_) {
-        TJUnitCase& test = cases.emplace_back();
-        test.name = outcome.name;
-        test.classname = outcome.gate ? "tavrelo-run" : ClassNameOf(outcome.file);
-        test.file = outcome.file;
-        test.seconds = outcome.seconds;
-        for (const TFailure& failure : outcome.failures)
-            test.failures.push_back(failure.message);
-        test.line = outcome.failures.empty() ? 0 : outcome.failures.front().line;
-        for (const TShownCounterexample& counterexample : outcome.counterexamples)
-            test.detail += (test.detail.empty() ? "" : "\n") + counterexample.text;
-        switch (outcome.status) {
-        case TOutcome::TStatus::NotRun:
-        case TOutcome::TStatus::Skipped:
-            test.skipped = outcome.error;
-            break;
-        case TOutcome::TStatus::Error:
-            test.error = outcome.error;
-            test.ranOut = outcome.ranOut;
-            break;
-        default:
-            break;
-        }
-        if (!outcome.picture.empty())
-            test.systemOut += AttachmentLine(outcome.picture);
-        for (const TShownCounterexample& counterexample : outcome.counterexamples)
-            if (!counterexample.picture.empty())
-                test.systemOut += AttachmentLine(counterexample.picture);
-        for (const std::string& note : outcome.notes)
-            test.systemOut += note + "\n";
-    }
-    Problem(WriteJUnit(plan_.junit, cases));
 }
 
 void TOutputs::Problem(const std::string& problem)

@@ -1,8 +1,10 @@
 #pragma once
 // The outputs of a run beside the console, wired in one place that the program and the
-// benchmark share: for each scenario the trace (DIR/STEM.csv) and the timeline (DIR/STEM.svg and
-// .png), and for the whole run the JUnit report and the page. Each is an observer of the
-// scenario's run, or reads the outcomes at the end; each file is written whole or not at all.
+// benchmark share, each an observer: for each run of a scenario the trace (DIR/STEM.csv) and the
+// timeline (DIR/STEM.svg and .png), which hear the run as it goes and write once it has ended;
+// for the whole run the JUnit report and the page, which gather the files' outcomes and write at
+// the end. Each kind is a row of one of two lists in outputs.cpp; each file is written whole or
+// not at all.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,12 +13,11 @@
 #include <vector>
 
 #include "runner/observe/coverage.h"
-#include "runner/run/observers.h"
-#include "runner/report/outcome.h"
 #include "runner/observe/progress.h"
+#include "runner/observe/runoutput.h"
+#include "runner/run/observers.h"
+#include "runner/run/outcome.h"
 #include "runner/run/run.h"
-#include "runner/timeline/timeline.h"
-#include "runner/observe/trace.h"
 
 struct TOutputPlan {
     std::string out;       // the folder for traces and timelines; empty for none
@@ -29,6 +30,10 @@ struct TOutputPlan {
     std::vector<std::string> arguments{};
     std::uint64_t seed = 0;
 };
+
+// The files the plan's reports of the whole run write, each with what writes it, as messages name
+// it: "the report" (JUnit), "the HTML report".
+std::vector<std::pair<std::string, std::string>> ReportFiles(const TOutputPlan& plan);
 
 class TOutputs {
 public:
@@ -52,42 +57,36 @@ public:
     // empty without --out.
     std::string CounterexamplePath(const std::string& scenarioPath, int line) const;
     std::string FoundPath(const std::string& scenarioPath, int line) const;
-    // Each with what writes it: "the report", "the HTML report".
-    std::vector<std::pair<std::string, std::string>> RunFiles() const;
+    // The files of the whole run's reports (ReportFiles).
+    std::vector<std::pair<std::string, std::string>> RunFiles() const { return ReportFiles(plan_); }
 
     // Begins the outputs of one scenario, written under the stem of `path`: the observer its run
     // is handed.
     TRunObserver& Begin(const std::string& path);
     // The same for the counterexample to the rule on `line` of the scenario, written beside it.
     TRunObserver& BeginCounterexample(const std::string& scenarioPath, int line);
-    // Writes them under the title: the trace put in place, the timeline drawn. The PNG's path
-    // when it was written; empty when it was not. The trace, and for the page the timeline, go
-    // with the next outcome added.
-    std::string End(const std::string& title);
+    // Writes them under the title: the trace put in place, the timeline drawn. What was written,
+    // for the outcome.
+    TRunFiles End(const std::string& title);
     // The observers of every run, files or not (progress).
     TRunObserver& Always() { return always_; }
-    // A file's runs begin that write no files of their own (exploring's walks): the progress line
-    // names it, and what is under way ("walk 559 of 1000").
-    void Starting(const std::string& path) { progress_.Begin(path); }
+    // What is under way in a file whose runs write no files of their own (exploring's walks), for
+    // the progress line: "walk 559 of 1000".
     void Doing(const std::string& what) { progress_.Doing(what); }
     // Such a file is done.
     void Done() { progress_.Erase(); }
     // What the run's passes reached, when asked for.
     TCoverage& Coverage() { return coverage_; }
+    const TCoverage& Coverage() const { return coverage_; }
 
     // A file that ran nothing: what earlier runs wrote for it is removed, so that no file of
     // theirs stands beside this run's. Exploring, the counterexamples of every rule but those on
     // the lines kept.
     void RemoveStale(const std::string& scenarioPath, const std::vector<int>& keptLines = {});
 
-    // The trace and the timeline the last run ended with, taken for a counterexample, so that the
-    // next outcome added does not take them.
-    TShownCounterexample TakeEnded();
-
-    void Add(TOutcome outcome);
-    const std::vector<TOutcome>& Outcomes() const { return outcomes_; }
-    // Writes the run's own outputs: the JUnit report and the page.
-    void Finish();
+    // The observers of the whole run, told each file as it begins and ends, and the end: the
+    // progress line, the JUnit report and the page.
+    TRunObserver& Reports() { return reports_; }
 
     // Each "cannot write PATH: reason" since last asked.
     std::vector<std::string> TakeProblems();
@@ -96,7 +95,6 @@ private:
     std::string Stem(const std::string& path) const;
     std::string CounterexampleStem(const std::string& path, int line) const;
     TRunObserver& BeginAt(const std::string& path, const std::string& stem);
-    void WriteJUnitReport();
     void Problem(const std::string& problem);
 
     TOutputPlan plan_;
@@ -104,13 +102,10 @@ private:
     TProgress progress_;
     TObservers always_;
     TCoverage coverage_;
-    // The scenario under way.
-    struct TScenarioFiles;
-    std::unique_ptr<TScenarioFiles> current_;
-    // What the scenario last ended left for its outcome.
-    std::string endedTrace_;
-    std::string endedTimeline_;
-    std::int64_t started_ = 0; // seconds since the epoch
-    std::vector<TOutcome> outcomes_;
+    // The outputs of the scenario run under way.
+    struct TRunOutputs;
+    std::unique_ptr<TRunOutputs> current_;
+    std::vector<std::unique_ptr<TRunObserver>> reportList_;
+    TObservers reports_;
     std::vector<std::string> problems_;
 };

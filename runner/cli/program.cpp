@@ -19,7 +19,10 @@
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/cli/lostdisplay.h"
 #include "runner/cli/options.h"
+#include "runner/cli/outputfolders.h"
 #include "runner/cli/outputs.h"
 #include "runner/cli/recordcommand.h"
 #include "runner/cli/suite.h"
@@ -31,49 +34,20 @@
 
 namespace {
 
-// Exit statuses, one meaning each.
-constexpr int allPassed = 0;
-constexpr int aCheckFailed = 1; // a step failed, a rule broke, or the shown window was closed
-constexpr int cannotRun = 2;    // bad usage, a file that does not load, an output that cannot be written
-constexpr int bySignal = 128;   // plus the signal's number: interrupted
-
-namespace fs = std::filesystem;
-
 bool Interrupted()
 {
     return InterruptingSignal() != 0;
 }
 
-// Makes the folder of a file the run writes at its end and checks it can be written there.
-std::string PrepareFile(const std::string& file, TMadeFolders& made)
-{
-    std::error_code error;
-    if (fs::is_directory(SystemPath(file), error))
-        return "cannot write " + PathText(file) + ": it is a folder";
-    const fs::path parent = SystemPath(file).parent_path();
-    if (!parent.empty())
-        if (std::string problem = made.Make(PathString(parent)); !problem.empty())
-            return problem;
-    return WritableProblem(file);
-}
-
 // Makes the folders the outputs go to and checks each can be written, before anything runs.
-std::string PrepareOutputs(const TOptions& options, TMadeFolders& made)
+std::string PrepareOutputs(const TOutputPlan& plan, TMadeFolders& made)
 {
-    std::error_code error;
-    if (!options.out.empty()) {
-        if (fs::exists(SystemPath(options.out), error) && !fs::is_directory(SystemPath(options.out), error))
-            return "--out names a folder, and " + PathText(options.out) + " is a file";
-        if (std::string problem = made.Make(options.out); !problem.empty())
+    if (!plan.out.empty())
+        if (std::string problem = PrepareOutFolder(plan.out, made); !problem.empty())
             return problem;
-        if (std::string problem = WritableProblem(PathString(SystemPath(options.out) / "tavrelo-run"));
-            !problem.empty())
-            return "cannot write in " + PathText(options.out) + problem.substr(problem.rfind(':'));
-    }
-    for (const std::string& file : {options.junit, options.report})
-        if (!file.empty())
-            if (std::string problem = PrepareFile(file, made); !problem.empty())
-                return problem;
+    for (const auto& [file, writer] : ReportFiles(plan))
+        if (std::string problem = PrepareOutputFile(file, made); !problem.empty())
+            return problem;
     return {};
 }
 
@@ -95,9 +69,9 @@ std::vector<TLoaded> LoadAll(const std::vector<std::string>& files, bool keepTex
         try {
             entry.scenario = LoadScenario(file, logs, &entry.read, keepTexts ? &entry.text : nullptr);
         } catch (const ELoadError& e) {
-            entry.error = e.Message();
+            entry.error = FailureAt(TFailureKind::Load, e.Path(), e.Line(), e.What());
         } catch (const std::bad_alloc&) {
-            entry.error = PathText(file) + ": not enough memory to load it";
+            entry.error = FailureAt(TFailureKind::Load, file, 0, "not enough memory to load it");
         }
         for (const auto& [path, log] : logs)
             if (log && std::find(told.begin(), told.end(), path) == told.end()) {
@@ -171,26 +145,28 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 {
     if (const std::string missing = options.show ? MissingDisplay() : std::string(); !missing.empty()) {
         std::fprintf(stderr, "tavrelo-run: --show needs a display, and %s\n", missing.c_str());
-        return cannotRun;
+        return ExitCannotRun;
     }
     // Scenario runs and exploring need no screen: the window runs on the headless backend.
     if (!options.show)
         InstallBackend(&HeadlessBackend());
-    Application->NoDisplayStatus = cannotRun;
+    Application->NoDisplayStatus = ExitCannotRun;
     Application->Initialize();
     // Nothing is made on the way to a refusal, so a refused run leaves no empty folder behind.
     TMadeFolders made;
     const auto refuse = [&made](const std::string& problem) {
         made.RemoveEmpty();
         std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-        return cannotRun;
+        return ExitCannotRun;
     };
-    if (const std::string problem = PrepareOutputs(options, made); !problem.empty())
+    const TSuiteOptions suiteOptions = SuiteOptions(options);
+    const TOutputPlan plan{
+        options.out,     options.junit,  true,      options.coverage || options.minCoverage.has_value(),
+        options.explore, options.report, arguments, suiteOptions.exploring.seed};
+    if (const std::string problem = PrepareOutputs(plan, made); !problem.empty())
         return refuse(problem);
     const std::vector<TLoaded> loaded = LoadAll(options.files, !options.report.empty());
-    const TSuiteOptions suiteOptions = SuiteOptions(options);
-    TOutputs outputs({options.out, options.junit, true, options.coverage || options.minCoverage.has_value(),
-                      options.explore, options.report, arguments, suiteOptions.exploring.seed});
+    TOutputs outputs(plan);
     std::vector<std::string> files;
     files.reserve(loaded.size());
     for (const TLoaded& entry : loaded)
@@ -201,19 +177,16 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     if (const std::string problem = outputs.MakeFolders(); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
-    // The platform's own notes (a missing runtime folder and the like) would mix with the failures
-    // on standard error. A display that goes away ends the program: the run is wound up first, and
-    // ends as it does when the window is closed.
-    Application->PlatformNotes = false;
-    Application->OnDisplayLost = [&suite](TObject*) {
-        suite.DisplayLost();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(InterruptingSignal() ? bySignal + InterruptingSignal() : std::max(suite.Status(), aCheckFailed));
-    };
-    suite.Run(loaded);
-    Application->OnDisplayLost = nullptr;
-    return InterruptingSignal() ? bySignal + InterruptingSignal() : suite.Status();
+    {
+        // The run under way ends there as it does when the window is closed.
+        const TLostDisplay lost([&suite] {
+            suite.DisplayLost();
+            return InterruptingSignal() ? ExitBySignal + InterruptingSignal()
+                                        : std::max(suite.Status(), ExitCheckFailed);
+        });
+        suite.Run(loaded);
+    }
+    return InterruptingSignal() ? ExitBySignal + InterruptingSignal() : suite.Status();
 }
 
 } // namespace
@@ -225,25 +198,25 @@ int RunProgram(const std::vector<std::string>& arguments)
         options = ParseOptions(arguments);
     } catch (const EUsage& e) {
         std::fprintf(stderr, "tavrelo-run: %s\nTry 'tavrelo-run --help'.\n", e.Message().c_str());
-        return cannotRun;
+        return ExitCannotRun;
     }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+        return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
     if (options.version) {
         std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
-        return std::fflush(stdout) == 0 ? allPassed : cannotRun;
+        return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
     CatchInterrupts();
     if (!options.record.empty())
-        return RecordSession(options, Interrupted);
+        return RunRecordCommand(options, Interrupted);
     try {
         const int status = RunAll(options, arguments);
         Application->Shutdown();
         return status;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "tavrelo-run: not enough memory\n");
-        return cannotRun;
+        return ExitCannotRun;
     }
 }

@@ -14,7 +14,10 @@
 #include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/cli/lostdisplay.h"
 #include "runner/cli/options.h"
+#include "runner/cli/outputfolders.h"
 #include "runner/cli/outputs.h"
 #include "runner/record/livesession.h"
 #include "runner/record/recordfile.h"
@@ -25,20 +28,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int saved = 0;
-constexpr int cannotRecord = 2;
-
 void Say(const std::string& problem)
 {
     std::fprintf(stderr, "tavrelo-run: %s\n", problem.c_str());
-}
-
-// "1 tick", "2 ticks".
-std::string Counted(int count, const std::string& what)
-{
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 // "2026-12-15 17:42:08", local time.
@@ -66,14 +58,7 @@ std::string PrepareOut(const std::string& out, const TRecordFile& file, const TO
         for (const std::string& own : {file.Path(), file.PartPath()})
             if (SameFileKey(RealPath(output)) == SameFileKey(RealPath(own)))
                 return "--out would write " + output + ", where the recording goes";
-    std::error_code error;
-    if (fs::exists(SystemPath(out), error) && !fs::is_directory(SystemPath(out), error))
-        return "--out names a folder, and " + out + " is a file";
-    if (std::string problem = made.Make(out); !problem.empty())
-        return problem;
-    if (const std::string reason = FolderWriteProblem(out); !reason.empty())
-        return "cannot write in " + PathText(out) + ": " + reason;
-    return {};
+    return PrepareOutFolder(out, made);
 }
 
 // One recorded session, from the window's opening to the file saved.
@@ -83,11 +68,11 @@ public:
         : file_(file),
           outputs_(outputs),
           when_(LocalTime()),
-          recorder_([this](std::string_view text) {
+          writer_([this](std::string_view text) {
               if (const std::string lost = file_.Append(text); !lost.empty())
                   Say(lost);
           }),
-          session_(recorder_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
+          session_(writer_, outputs_.Begin(file.Path()), Application->PlatformClock(), SteadyMs)
     {
     }
 
@@ -97,18 +82,18 @@ public:
     int Finish()
     {
         session_.End();
-        int status = saved;
+        int status = ExitPassed;
         if (file_.Save()) {
-            std::printf("Recorded %s and %s in %s\n", Counted(recorder_.Actions(), "action").c_str(),
-                        Counted(recorder_.Ticks(), "tick").c_str(), file_.Path().c_str());
+            std::printf("Recorded %s and %s in %s\n", Counted(writer_.Actions(), "action", "actions").c_str(),
+                        Counted(writer_.Ticks(), "tick", "ticks").c_str(), file_.Path().c_str());
         } else {
             Say(file_.Problem());
-            status = cannotRecord;
+            status = ExitCannotRun;
         }
         outputs_.End("Recorded " + when_);
         for (const std::string& problem : outputs_.TakeProblems()) {
             Say(problem);
-            status = cannotRecord;
+            status = ExitCannotRun;
         }
         std::fflush(stdout);
         return status;
@@ -118,7 +103,7 @@ private:
     TRecordFile& file_;
     TOutputs& outputs_;
     std::string when_;
-    TRecorder recorder_;
+    TScenarioWriter writer_;
     TLiveSession session_;
 };
 
@@ -131,7 +116,7 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
     } catch (...) {
         Say("the window did not open: " + CaughtException().Message());
         file.Remove(); // it holds nothing yet
-        return cannotRecord;
+        return ExitCannotRun;
     }
     Application->OnIdle = TCommandAnnouncer(); // a screen reader hears each new motor command
     // A caught signal is noticed within a tenth of a second, and ends the session.
@@ -141,17 +126,14 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
         if (interrupted())
             Application->Terminate();
     };
-    // The platform's notes stay off the session's messages. A display that goes away ends the
-    // program: the session ends there, and is saved.
-    Application->PlatformNotes = false;
-    Application->OnDisplayLost = [&session](TObject*) {
-        Say("the display went away; the session ends here");
-        const int status = session.Finish();
-        std::fflush(stderr);
-        std::_Exit(status);
-    };
-    Application->Run();
-    Application->OnDisplayLost = nullptr;
+    {
+        // The session ends there, and is saved.
+        const TLostDisplay lost([&session] {
+            Say("the display went away; the session ends here");
+            return session.Finish();
+        });
+        Application->Run();
+    }
     Application->PlatformNotes = true;
     Application->OnIdle = nullptr;
     return session.Finish();
@@ -159,28 +141,28 @@ int Record(TRecordFile& file, TOutputs& outputs, bool (*interrupted)())
 
 } // namespace
 
-int RecordSession(const TOptions& options, bool (*interrupted)())
+int RunRecordCommand(const TOptions& options, bool (*interrupted)())
 {
     TRecordFile file(options.record);
     TOutputs outputs({options.out, std::string(), false});
     if (const std::string problem = file.Refusal(); !problem.empty()) {
         Say(problem);
-        return cannotRecord;
+        return ExitCannotRun;
     }
-    Application->NoDisplayStatus = cannotRecord;
+    Application->NoDisplayStatus = ExitCannotRun;
     Application->SetDesktopFileName(TAVRELO_APP_ID);
     Application->Initialize();
     // The --out folder is made once the display is there, and goes again, while still empty, when
     // the recording cannot start: a refusal leaves nothing behind.
     TMadeFolders made;
-    int status = cannotRecord;
+    int status = ExitCannotRun;
     if (const std::string problem = PrepareOut(options.out, file, outputs, made); !problem.empty())
         Say(problem);
     else if (!file.Create())
         Say(file.Problem());
     else
         status = Record(file, outputs, interrupted);
-    if (status == cannotRecord)
+    if (status == ExitCannotRun)
         made.RemoveEmpty();
     Application->Shutdown();
     return status;

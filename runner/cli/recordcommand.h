@@ -8,4 +8,4 @@ struct TOptions;
 // Records a session into options.record until it ends; `interrupted` says whether a signal
 // has come. Answers the exit status: 0 when the recording is saved; 2 when there is a file in
 // the way, no display, or a file that cannot be written.
-int RecordSession(const TOptions& options, bool (*interrupted)());
+int RunRecordCommand(const TOptions& options, bool (*interrupted)());

@@ -7,49 +7,14 @@
 #include <filesystem>
 
 #include "runner/base/outputfile.h"
-#include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
+#include "runner/cli/console.h"
+#include "runner/cli/exitstatus.h"
+#include "runner/cli/fileexplorer.h"
 #include "runner/report/coveragetext.h"
+#include "runner/run/sofar.h"
 #include "runner/scenario/loaderror.h"
-
-namespace {
-
-constexpr int aCheckFailed = 1;
-constexpr int cannotRun = 2;
-
-void Print(const std::string& line)
-{
-    std::fputs((line + "\n").c_str(), stdout);
-}
-
-void PrintError(const std::string& line)
-{
-    std::fputs((line + "\n").c_str(), stderr);
-}
-
-std::string Count(long long count, const char* one, const char* many)
-{
-    return IntToStr(count) + " " + (count == 1 ? one : many);
-}
-
-} // namespace
-
-// Remembers where the run stands, for a run that ends from outside.
-class TSuite::TWhere final : public TRunObserver {
-public:
-    explicit TWhere(TSuite& suite) : suite_(suite) {}
-    void Pass(const TPass& pass) override
-    {
-        suite_.lastState_ = pass.state;
-        suite_.lastStep_ = pass.step > 0 ? pass.step : suite_.lastStep_;
-        suite_.passes_ = pass.number + 1;
-    }
-    void Failure(const TFailure& failure) override { suite_.failures_.push_back(failure); }
-
-private:
-    TSuite& suite_;
-};
 
 TSuite::TSuite(TSuiteOptions options, TOutputs& outputs) : options_(std::move(options)), outputs_(outputs) {}
 
@@ -72,33 +37,71 @@ void TSuite::Run(const std::vector<TLoaded>& loaded)
 
 void TSuite::RunFile(const TScenario& scenario)
 {
-    current_ = &scenario;
     started_ = std::chrono::steady_clock::now();
-    failures_.clear();
-    lastStep_ = scenario.steps.empty() ? 1 : scenario.steps.front().line;
+    outputs_.Reports().FileBegins(scenario.path);
+    TRunSoFar soFar(scenario.steps.empty() ? 1 : scenario.steps.front().line);
+    current_ = &scenario;
+    soFar_ = &soFar;
     TObservers observers;
-    TWhere where(*this);
     observers.Add(&outputs_.Begin(scenario.path));
-    observers.Add(&where);
+    observers.Add(&soFar);
     TRunResult result;
     try {
         result = RunScenario(scenario, options_.run, &observers);
     } catch (const std::bad_alloc&) {
-        result.failures.push_back({lastStep_, lastState_.ms, PathText(scenario.path) + ": not enough memory to run it",
-                                   TFailureKind::Error, 0, "not enough memory to run it", ""});
+        result.failures.push_back(FailureAt(TFailureKind::Error, scenario.path, 0, "not enough memory to run it"));
+        result.failures.back().ms = soFar.Result().ms;
     }
     current_ = nullptr;
+    soFar_ = nullptr;
     for (const TFailure& failure : result.failures)
-        PrintError(failure.message);
+        PrintError(FailureText(failure));
     if (!scenario.Checks())
         PrintError(PathText(scenario.path) + ": checks nothing");
-    Ended(scenario, result, outputs_.End(scenario.name));
+    ReportRun(scenario, result, outputs_.End(scenario.name));
     if (result.end == TRunEnd::Closed)
         stopped_ = "the window was closed";
     else if (result.end == TRunEnd::Interrupted)
         stopped_ = "the run was interrupted";
 }
 
+void TSuite::ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files)
+{
+    TOutcome outcome;
+    outcome.file = scenario.path;
+    outcome.name = scenario.name;
+    outcome.failures = result.failures;
+    outcome.passes = result.passes;
+    outcome.ms = result.ms;
+    outcome.files = files;
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const auto error = std::find_if(result.failures.begin(), result.failures.end(),
+                                    [](const TFailure& failure) { return failure.kind == TFailureKind::Error; });
+    const std::string name = Shown(scenario.name, 200);
+    if (error != result.failures.end()) {
+        outcome.status = TStatus::Error;
+        outcome.error = *error;
+        if (result.end == TRunEnd::Interrupted) {
+            PrintResult(outcome.status, name + " (interrupted)");
+        } else {
+            PrintResult(outcome.status, name + " (" + error->what + ")");
+            status_ = std::max(status_, ExitCannotRun);
+        }
+    } else if (!result.failures.empty()) {
+        outcome.status = TStatus::Failed;
+        status_ = std::max(status_, ExitCheckFailed);
+        PrintResult(outcome.status, name);
+    } else {
+        PrintResult(outcome.status,
+                    name + " (" + Counted(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
+                        " s virtual)");
+    }
+    std::fflush(stdout);
+    Tell(std::move(outcome));
+    TakeProblems();
+}
+
+// Each file with a rule explored; a file without one is skipped.
 void TSuite::ExploreFile(const TScenario& scenario)
 {
     started_ = std::chrono::steady_clock::now();
@@ -110,284 +113,64 @@ void TSuite::ExploreFile(const TScenario& scenario)
     ++explored_;
     TExploreOptions exploring = options_.exploring;
     exploring.interrupted = options_.run.interrupted;
-    exploring.doing = [this](const std::string& what) { outputs_.Doing(what); };
-    outputs_.Starting(scenario.path);
-    TOutcome outcome;
-    outcome.file = scenario.path;
-    outcome.name = scenario.name;
-    outcome.explored = true;
-    std::string result;
-    try {
-        const TExploration explored = Explore(scenario, exploring, &outputs_.Always());
-        outputs_.Done();
-        outputs_.Coverage().Merge(explored.coverage);
-        outcome.walks = explored.walks;
-        outcome.steps = explored.steps;
-        outcome.ms = explored.longest;
-        result = ExploredResult(scenario, explored, outcome);
-        Print(result);
-        for (const std::string& line : ExploreSummary(explored.coverage))
-            Print("    " + line);
-    } catch (const std::bad_alloc&) {
-        outputs_.Done();
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.ranOut = true;
-        outcome.error = PathText(scenario.path) + ": not enough memory to explore it";
-        PrintError(outcome.error);
-        Print("FAIL " + Shown(scenario.name, 200) + " (not enough memory)");
-        ++failed_;
-        status_ = std::max(status_, cannotRun);
-    }
-    std::fflush(stdout);
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    Keep(std::move(outcome));
+    TExploredFile explored = TFileExplorer(exploring, outputs_).Explore(scenario);
+    status_ = std::max(status_, explored.status);
+    if (explored.interrupted)
+        stopped_ = "the run was interrupted";
+    explored.outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    Tell(std::move(explored.outcome));
     TakeProblems();
 }
 
 // Exploring looks for a session that breaks a rule: a file without one has nothing to explore.
 void TSuite::Skip(const TScenario& scenario)
 {
-    Print("SKIP " + Shown(scenario.name, 200) + ": no rule to explore");
+    PrintResult(TStatus::Skipped, Shown(scenario.name, 200) + ": no rule to explore");
     std::fflush(stdout);
-    ++skipped_;
     outputs_.RemoveStale(scenario.path);
     TOutcome outcome;
     outcome.file = scenario.path;
     outcome.name = scenario.name;
-    outcome.status = TOutcome::TStatus::Skipped;
-    outcome.error = "no rule to explore";
-    Keep(std::move(outcome));
-}
-
-std::string TSuite::ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome)
-{
-    const std::string name = Shown(scenario.name, 200);
-    const std::string seed = std::to_string(options_.exploring.seed);
-    if (explored.setupFailed) {
-        // Its own steps fail in every walk: reported as a plain run reports them.
-        outcome.status = TOutcome::TStatus::Failed;
-        outcome.failures = explored.setup.failures;
-        for (const TFailure& failure : outcome.failures)
-            PrintError(failure.message);
-        status_ = std::max(status_, aCheckFailed);
-        ++failed_;
-        return "FAIL " + name + " (its own steps failed, seed " + seed + ")";
-    }
-    // Each broken rule's counterexample, in the order of the rules' lines.
-    std::vector<const TBrokenRule*> rules;
-    for (const TBrokenRule& rule : explored.broken)
-        rules.push_back(&rule);
-    std::sort(rules.begin(), rules.end(), [](const TBrokenRule* a, const TBrokenRule* b) { return a->line < b->line; });
-    std::vector<int> broken;
-    for (const TBrokenRule* rule : rules) {
-        Counterexample(scenario, *rule, outcome);
-        broken.push_back(rule->line);
-    }
-    for (const TUntested& untested : explored.untested) {
-        const std::string note =
-            PathText(scenario.path) + ":" + IntToStr(untested.line) + ": " + untested.text + ": " + untested.note;
-        PrintError(note);
-        outcome.notes.push_back(note);
-    }
-    if (explored.interrupted) {
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.ranOut = true;
-        const std::string where = explored.walks == 0
-            ? "before its first walk"
-            : "at walk " + IntToStr(explored.walks) + " of " + IntToStr(options_.exploring.walks);
-        outcome.error = PathText(scenario.path) + ": interrupted " + where;
-        PrintError(outcome.error);
-        stopped_ = "the run was interrupted";
-        ++failed_;
-        return "FAIL " + name + " (interrupted " + where + ", seed " + seed + ")";
-    }
-    outputs_.RemoveStale(scenario.path, broken);
-    const std::string counts =
-        Count(explored.walks, "walk", "walks") + ", " + Count(explored.steps, "step", "steps") + ", seed " + seed;
-    if (!broken.empty()) {
-        outcome.status = TOutcome::TStatus::Failed;
-        status_ = std::max(status_, aCheckFailed);
-        ++failed_;
-        return "FAIL " + name + " (" + IntToStr(static_cast<std::int64_t>(broken.size())) + " of " +
-            Count(explored.rules, "rule", "rules") + " broken; " + counts + ")";
-    }
-    ++passed_;
-    return "PASS " + name + " (" + counts + ")";
-}
-
-namespace {
-
-// "always ... broken by line 5 of the counterexample below", "... broken by the tick at t=6 s, in
-// the counterexample below".
-std::string InTheCounterexample(const std::string& what)
-{
-    const std::size_t by = what.rfind(" by line ");
-    const bool line = by != std::string::npos &&
-        what.find_first_not_of("0123456789", by + std::string(" by line ").size()) == std::string::npos;
-    return what + (line ? " of the counterexample below" : ", in the counterexample below");
-}
-
-std::string Capitalised(std::string text)
-{
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
-} // namespace
-
-// The walk that broke a rule, shrunk, as a scenario file: written with --out beside the walk as
-// found, run once more for its trace and timeline, and shown on standard error under the failure.
-void TSuite::Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome)
-{
-    const std::string path = outputs_.CounterexamplePath(scenario.path, broken.line);
-    const std::string folder = PathString((path.empty() ? SystemPath(scenario.path) : SystemPath(path)).parent_path());
-    const std::string seed = std::to_string(options_.exploring.seed);
-    const std::string rule = PathText(scenario.path) + ":" + IntToStr(broken.line);
-    std::vector<std::string> comments{"Counterexample to " + rule + ", found by tavrelo-run --explore --seed " + seed +
-                                      ", walk " + IntToStr(broken.walk) + ", shrunk from " +
-                                      Count(static_cast<long long>(broken.found.size()), "step", "steps")};
-    if (const std::string note = ShrinkNote(broken.shrunk); !note.empty())
-        comments.push_back(Capitalised(note) + ".");
-    TShownCounterexample shown;
-    shown.line = broken.line;
-    shown.text = WalkFile(scenario, broken.shrunk.walk, broken.shrunk.captions,
-                          {comments, scenario.name + ": counterexample to line " + IntToStr(broken.line), folder,
-                           OtherRules(scenario, broken.line)});
-    if (!path.empty()) {
-        const std::string found = WalkFile(scenario, broken.found, broken.captions,
-                                           {{"Walk " + IntToStr(broken.walk) + " of tavrelo-run --explore --seed " +
-                                             seed + " on " + PathText(scenario.path) + ", as found: it breaks " + rule},
-                                            scenario.name + ": walk " + IntToStr(broken.walk),
-                                            folder,
-                                            broken.leftOut});
-        for (const auto& [file, bytes] :
-             {std::pair{outputs_.FoundPath(scenario.path, broken.line), found}, std::pair{path, shown.text}})
-            if (const std::string problem = WriteWholeFile(file, bytes); !problem.empty())
-                CannotRun(problem);
-    }
-    // Run on its own, the counterexample fails at the rule: that failure is the file's.
-    const std::string parsedAs = path.empty()
-        ? JoinedPath(folder, StemOf(scenario.path) + "." + IntToStr(broken.line) + ".counterexample.scn")
-        : path;
-    TFailure failure;
-    if (RunCounterexample(scenario.path, parsedAs, broken, shown, failure)) {
-        failure.message = rule + ": " + InTheCounterexample(failure.what) + " (" + failure.state + ")";
-    } else {
-        failure = {};
-        failure.kind = TFailureKind::Rule;
-        failure.what = broken.text + " broken in walk " + IntToStr(broken.walk);
-        failure.message = rule + ": " + failure.what;
-    }
-    failure.line = broken.line;
-    PrintError(failure.message);
-    std::fputs(shown.text.c_str(), stderr);
-    outcome.failures.push_back(std::move(failure));
-    outcome.counterexamples.push_back(std::move(shown));
-}
-
-bool TSuite::RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
-                               TShownCounterexample& shown, TFailure& failure)
-{
-    const std::string which = "the counterexample " + PathText(path) + " to line " + IntToStr(broken.line);
-    TRunResult result;
-    try {
-        const TScenario counterexample = ParseScenario(shown.text, path);
-        // Without --out it writes no files, and still draws its timeline for the page.
-        result = RunScenario(counterexample, {}, &outputs_.BeginCounterexample(scenarioPath, broken.line));
-        shown.picture = outputs_.End(counterexample.name);
-        const TShownCounterexample ended = outputs_.TakeEnded();
-        shown.trace = ended.trace;
-        shown.timeline = ended.timeline;
-    } catch (const ELoadError& e) {
-        CannotRun(which + " does not load: " + e.Message());
-        return false;
-    }
-    const auto rule = std::find_if(result.failures.begin(), result.failures.end(),
-                                   [](const TFailure& f) { return f.kind == TFailureKind::Rule; });
-    if (rule == result.failures.end()) {
-        CannotRun(which + ", run on its own, does not break the rule");
-        return false;
-    }
-    failure = *rule;
-    return true;
-}
-
-void TSuite::Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture)
-{
-    TOutcome outcome;
-    outcome.file = scenario.path;
-    outcome.name = scenario.name;
-    outcome.failures = result.failures;
-    outcome.passes = result.passes;
-    outcome.ms = result.ms;
-    outcome.picture = picture;
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    const auto error = std::find_if(result.failures.begin(), result.failures.end(),
-                                    [](const TFailure& failure) { return failure.kind == TFailureKind::Error; });
-    const std::string name = Shown(scenario.name, 200);
-    if (error != result.failures.end()) {
-        outcome.status = TOutcome::TStatus::Error;
-        outcome.error = error->message;
-        outcome.ranOut = true;
-        ++failed_;
-        if (result.end == TRunEnd::Interrupted) {
-            Print("FAIL " + name + " (interrupted)");
-        } else {
-            Print("FAIL " + name + " (" + error->what + ")");
-            status_ = std::max(status_, cannotRun);
-        }
-    } else if (!result.failures.empty()) {
-        outcome.status = TOutcome::TStatus::Failed;
-        ++failed_;
-        status_ = std::max(status_, aCheckFailed);
-        Print("FAIL " + name);
-    } else {
-        ++passed_;
-        Print("PASS " + name + " (" + Count(result.passes, "pass", "passes") + ", " + SecondsText(result.ms) +
-              " s virtual)");
-    }
-    std::fflush(stdout);
-    Keep(std::move(outcome));
-    TakeProblems();
+    outcome.status = TStatus::Skipped;
+    outcome.reason = "no rule to explore";
+    Tell(std::move(outcome));
 }
 
 void TSuite::NotLoaded(const TLoaded& entry)
 {
-    PrintError(entry.error);
+    PrintError(FailureText(entry.error));
     const std::string stem = StemOf(entry.file);
-    Print("FAIL " + Shown(stem, 200));
+    PrintResult(TStatus::Error, Shown(stem, 200));
     std::fflush(stdout);
-    ++failed_;
-    status_ = std::max(status_, cannotRun);
+    status_ = std::max(status_, ExitCannotRun);
     outputs_.RemoveStale(entry.file);
     TOutcome outcome;
     outcome.file = entry.file;
     outcome.name = stem;
-    outcome.status = TOutcome::TStatus::Error;
+    outcome.status = TStatus::Error;
     outcome.error = entry.error;
-    Keep(std::move(outcome));
+    Tell(std::move(outcome));
 }
 
 void TSuite::NotRun(const TLoaded& entry)
 {
     const std::string name = entry.scenario ? entry.scenario->name : StemOf(entry.file);
-    Print("NOT RUN " + Shown(name, 200));
-    ++notRun_;
+    PrintResult(TStatus::NotRun, Shown(name, 200));
     TOutcome outcome;
     outcome.file = entry.file;
     outcome.name = name;
-    outcome.status = TOutcome::TStatus::NotRun;
-    outcome.error = "not run: " + stopped_;
-    Keep(std::move(outcome));
+    outcome.status = TStatus::NotRun;
+    outcome.reason = "not run: " + stopped_;
+    Tell(std::move(outcome));
 }
 
 // The outcome of the file under way, with the file's text as it was read, for the page.
-void TSuite::Keep(TOutcome outcome)
+void TSuite::Tell(TOutcome outcome)
 {
     if (loaded_ && index_ < loaded_->size())
         outcome.text = (*loaded_)[index_].text;
-    outputs_.Add(std::move(outcome));
+    counts_.Add(outcome.status);
+    outputs_.Reports().FileEnded(outcome);
 }
 
 void TSuite::DisplayLost()
@@ -397,17 +180,13 @@ void TSuite::DisplayLost()
     const TScenario& scenario = *current_;
     current_ = nullptr;
     const std::string what = "the display went away";
-    TRunResult result;
-    result.failures = failures_;
-    const std::string state = InputsText(lastState_);
-    result.failures.push_back({lastStep_, lastState_.ms,
-                               PathText(scenario.path) + ":" + IntToStr(lastStep_) + ": " + what + " (" + state + ")",
-                               TFailureKind::Step, 0, what, state});
-    result.ms = lastState_.ms;
-    result.passes = passes_;
+    TRunResult result = soFar_->Result();
+    TFailure& lost = result.failures.emplace_back(FailureAt(TFailureKind::Step, scenario.path, soFar_->Step(), what));
+    lost.state = InputsText(result.last);
+    lost.ms = result.last.ms;
     result.end = TRunEnd::Closed;
-    PrintError(result.failures.back().message);
-    Ended(scenario, result, outputs_.End(scenario.name));
+    PrintError(FailureText(lost));
+    ReportRun(scenario, result, outputs_.End(scenario.name));
     stopped_ = what;
     for (++index_; index_ < loaded_->size(); ++index_)
         NotRun((*loaded_)[index_]);
@@ -423,19 +202,14 @@ void TSuite::Finish()
         for (const std::string& line : CoverageSummary(outputs_.Coverage()))
             Print(line);
     Gate();
-    if (options_.explore && explored_ == 0 && skipped_ > 0)
+    if (options_.explore && explored_ == 0 && counts_.skipped > 0)
         CannotRun("no file given has a rule to explore: write an always or never rule");
-    std::string counts = IntToStr(passed_) + " passed, " + IntToStr(failed_) + " failed";
-    if (skipped_ > 0)
-        counts += ", " + IntToStr(skipped_) + " skipped";
-    if (notRun_ > 0)
-        counts += ", " + IntToStr(notRun_) + " not run";
-    Print(counts);
-    outputs_.Finish();
+    Print(counts_.Text());
+    outputs_.Reports().AllEnded();
     TakeProblems();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         PrintError(std::string("tavrelo-run: cannot write standard output: ") + std::strerror(errno));
-        status_ = std::max(status_, cannotRun);
+        status_ = std::max(status_, ExitCannotRun);
     }
 }
 
@@ -451,34 +225,30 @@ void TSuite::Gate()
     char verdict[160];
     std::snprintf(verdict, sizeof verdict, "%d of %d items reached (%.1f%%), %s %g%%", coverage.Reached(),
                   coverage.Total(), percent, passed ? "at least" : "below", least);
-    Print(std::string(passed ? "PASS" : "FAIL") + " coverage: " + verdict);
+    PrintResult(passed ? TStatus::Passed : TStatus::Failed, std::string("coverage: ") + verdict);
     TOutcome gate;
     gate.gate = true;
     gate.name = "coverage";
     gate.verdict = verdict;
-    if (passed) {
-        ++passed_;
-    } else {
+    if (!passed) {
         PrintError(std::string("tavrelo-run: the coverage gate failed: ") + verdict);
-        gate.status = TOutcome::TStatus::Failed;
-        const std::string message = std::string("coverage: ") + verdict;
-        gate.failures.push_back({0, 0, message, TFailureKind::Step, 0, message, ""});
-        ++failed_;
-        status_ = std::max(status_, aCheckFailed);
+        gate.status = TStatus::Failed;
+        gate.failures.push_back(FailureAt(TFailureKind::Step, {}, 0, std::string("coverage: ") + verdict));
+        status_ = std::max(status_, ExitCheckFailed);
     }
-    outputs_.Add(std::move(gate));
+    Tell(std::move(gate));
 }
 
 void TSuite::CannotRun(const std::string& problem)
 {
     PrintError("tavrelo-run: " + problem);
-    status_ = std::max(status_, cannotRun);
+    status_ = std::max(status_, ExitCannotRun);
 }
 
 void TSuite::TakeProblems()
 {
     for (const std::string& problem : outputs_.TakeProblems()) {
         PrintError("tavrelo-run: " + problem);
-        status_ = std::max(status_, cannotRun);
+        status_ = std::max(status_, ExitCannotRun);
     }
 }

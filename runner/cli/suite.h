@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "runner/explore/explore.h"
 #include "runner/cli/outputs.h"
+#include "runner/explore/explore.h"
 #include "runner/run/run.h"
+#include "runner/run/sofar.h"
 #include "runner/scenario/scenario.h"
 
 // A file as loaded: its scenario, or why it did not load; and the files it read either way.
 struct TLoaded {
     std::string file;
     std::optional<TScenario> scenario;
-    std::string error;
+    TFailure error; // where it did not load
     std::vector<std::string> read;
     std::string text; // the file as read, kept for the page
 };
@@ -48,22 +49,14 @@ public:
     void DisplayLost();
 
 private:
-    class TWhere;
-
     void RunFile(const TScenario& scenario);
     void ExploreFile(const TScenario& scenario);
     void Skip(const TScenario& scenario);
-    // The result line of an explored file; its outcome filled in and its status counted.
-    std::string ExploredResult(const TScenario& scenario, const TExploration& explored, TOutcome& outcome);
-    void Counterexample(const TScenario& scenario, const TBrokenRule& broken, TOutcome& outcome);
-    // The counterexample run on its own, as it is written: its failure at the rule, and its trace
-    // and timeline; false, said, when it does not load or does not fail so.
-    bool RunCounterexample(const std::string& scenarioPath, const std::string& path, const TBrokenRule& broken,
-                           TShownCounterexample& shown, TFailure& failure);
-    void Ended(const TScenario& scenario, const TRunResult& result, const std::string& picture);
+    // What a run of the file came to: printed, and told the reports.
+    void ReportRun(const TScenario& scenario, const TRunResult& result, const TRunFiles& files);
     void NotLoaded(const TLoaded& entry);
     void NotRun(const TLoaded& entry);
-    void Keep(TOutcome outcome);
+    void Tell(TOutcome outcome);
     void Finish();
     void TakeProblems();
     void Gate();
@@ -74,18 +67,12 @@ private:
     const std::vector<TLoaded>* loaded_ = nullptr;
     std::size_t index_ = 0; // the file under way
     std::string stopped_;   // why the files left are not run; empty while they are
-    int passed_ = 0;
-    int failed_ = 0;
-    int notRun_ = 0;
-    int skipped_ = 0;
-    int explored_ = 0; // files explored, a rule in each
+    TStatusCounts counts_;  // of the files told the reports
+    int explored_ = 0;      // files explored, a rule in each
     int status_ = 0;
     bool finished_ = false;
-    // The scenario under way, and what is known of it.
+    // The scenario under way, and what its run has told so far.
     const TScenario* current_ = nullptr;
+    const TRunSoFar* soFar_ = nullptr;
     std::chrono::steady_clock::time_point started_;
-    std::vector<TFailure> failures_;
-    TBenchState lastState_;
-    int lastStep_ = 0;
-    int passes_ = 0;
 };

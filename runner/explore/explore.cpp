@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "runner/base/systempath.h"
+#include "runner/base/text.h"
 #include "runner/base/textfile.h"
 #include "runner/explore/walk.h"
 #include "runner/run/observers.h"
@@ -13,20 +13,6 @@ namespace {
 bool LeftOut(const std::vector<int>& leftOut, int line)
 {
     return std::find(leftOut.begin(), leftOut.end(), line) != leftOut.end();
-}
-
-// The scenario's own steps, less the rules left out, then the walk's.
-TScenario WithWalk(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& leftOut)
-{
-    TScenario walked;
-    walked.path = scenario.path;
-    walked.name = scenario.name;
-    walked.steps.reserve(scenario.steps.size() + walk.size());
-    for (const TStep& step : scenario.steps)
-        if (step.kind != TStepKind::Rule || !LeftOut(leftOut, step.line))
-            walked.steps.push_back(step);
-    walked.steps.insert(walked.steps.end(), walk.begin(), walk.end());
-    return walked;
 }
 
 // The captions the button read at each press a walk made, in order, and the window's opening.
@@ -45,22 +31,6 @@ public:
     std::vector<int> captions;
     TBenchState opening;
 };
-
-std::string LogPathFrom(const TStep& step, const std::string& folder)
-{
-    if (folder.empty() || !step.log)
-        return step.text;
-    // From the folder's real path, as the system resolves ".." from where the file really stands.
-    const std::filesystem::path relative =
-        SystemPath(RealPath(step.log->path)).lexically_relative(SystemPath(RealPath(folder)));
-    // With '/' on every system, so that the file reads the same everywhere.
-    return relative.empty() ? RealPath(step.log->path) : GenericPathString(relative);
-}
-
-std::string Steps(long long count)
-{
-    return IntToStr(count) + (count == 1 ? " step" : " steps");
-}
 
 // What one rule's checks came to over every walk.
 struct TRuleChecks {
@@ -156,12 +126,12 @@ private:
         }
         const TFailure& failure = result.failures.front();
         const std::size_t setupSteps = WithWalk(scenario_, {}, leftOut_).steps.size();
-        if (static_cast<std::size_t>(failure.made) <= setupSteps) { // cannot be, as the set-up passed alone
+        if (static_cast<std::size_t>(failure.stepNumber) <= setupSteps) { // cannot be, as the set-up passed alone
             exploration_.setupFailed = true;
             exploration_.setup = std::move(result);
             return false;
         }
-        const std::size_t used = static_cast<std::size_t>(failure.made) - setupSteps;
+        const std::size_t used = static_cast<std::size_t>(failure.stepNumber) - setupSteps;
         exploration_.steps += static_cast<long long>(used);
         TBrokenRule& broken = exploration_.broken.emplace_back();
         broken.line = failure.line;
@@ -212,9 +182,9 @@ private:
             if (result.end == TRunEnd::Interrupted) {
                 trial.verdict = TTrial::TVerdict::Interrupted;
             } else if (failure && failure->kind == TFailureKind::Rule && failure->line == broken.line &&
-                       static_cast<std::size_t>(failure->made) > kept) {
+                       static_cast<std::size_t>(failure->stepNumber) > kept) {
                 trial.verdict = TTrial::TVerdict::Breaks;
-                trial.used = static_cast<std::size_t>(failure->made) - kept;
+                trial.used = static_cast<std::size_t>(failure->stepNumber) - kept;
                 trial.captions = std::move(watch.captions);
             } else if (result.end == TRunEnd::OutOfWork) {
                 trial.verdict = TTrial::TVerdict::OutOfWork;
@@ -239,7 +209,7 @@ private:
                 continue;
             const auto never = std::find(checks.conditionHeld.begin(), checks.conditionHeld.end(), 0);
             std::string note;
-            const std::string in = " in " + Steps(exploration_.steps);
+            const std::string in = " in " + Counted(exploration_.steps, "step", "steps");
             if (never != checks.conditionHeld.end()) {
                 const TCondition& condition = tested[static_cast<std::size_t>(never - checks.conditionHeld.begin())];
                 note = ConditionText(condition) + " never held" + in + "; " + exploration_.reached.Text(condition.key);
@@ -273,44 +243,11 @@ TExploration Explore(const TScenario& scenario, const TExploreOptions& options, 
     return Explorer(scenario, options, observer).Run();
 }
 
-std::vector<int> OtherRules(const TScenario& scenario, int line)
-{
-    std::vector<int> others;
-    for (const TStep& step : scenario.steps)
-        if (step.kind == TStepKind::Rule && step.line != line)
-            others.push_back(step.line);
-    return others;
-}
-
 std::string ShrinkNote(const TShrunk& shrunk)
 {
     if (shrunk.end == TShrinkEnd::Smallest)
         return {};
     return std::string(shrunk.end == TShrinkEnd::Budget ? "shrinking stopped after its budget"
                                                         : "shrinking interrupted") +
-        " at " + Steps(static_cast<long long>(shrunk.walk.size())) + "; it may not be the smallest";
-}
-
-std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& captions,
-                     const TWalkFile& file)
-{
-    const TScenario walked = WithWalk(scenario, walk, file.leftOut);
-    std::size_t press = 0;
-    std::string text;
-    for (const std::string& comment : file.comments)
-        text += "# " + comment + "\n";
-    text += "scenario " + Quoted(file.name) + "\n";
-    for (const TStep& step : walked.steps) {
-        if (step.kind == TStepKind::Press && step.pressed == TPressed::Button) {
-            const bool go = press < captions.size() && captions[press++] == 1;
-            text += go ? "press go\n" : "press stop\n";
-        } else if (step.kind == TStepKind::Replay) {
-            TStep replay = step; // the log named from where the file will stand
-            replay.text = LogPathFrom(step, file.folder);
-            text += StepText(replay) + "\n";
-        } else {
-            text += StepText(step) + "\n";
-        }
-    }
-    return text;
+        " at " + Counted(static_cast<long long>(shrunk.walk.size()), "step", "steps") + "; it may not be the smallest";
 }

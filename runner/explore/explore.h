@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "runner/explore/shrink.h"
+#include "runner/explore/walkfile.h"
 #include "runner/observe/coverage.h"
 #include "runner/run/reached.h"
 #include "runner/run/run.h"
 #include "runner/scenario/scenario.h"
-#include "runner/explore/shrink.h"
 
 struct TExploreOptions {
     int walks = 1000;
@@ -66,22 +67,6 @@ struct TExploration {
 
 // `observer` hears every walk's run, and every run of shrinking, too.
 TExploration Explore(const TScenario& scenario, const TExploreOptions& options, TRunObserver* observer = nullptr);
-
-// A walk as a scenario file that runs on its own: the comment lines, the name, the scenario's
-// own steps (its rules but those on the lines left out) and the walk's steps, each press of the
-// button written with the caption it pressed (`captions`, in order). Replayed logs are named from
-// `folder`, where the file is to stand.
-struct TWalkFile {
-    std::vector<std::string> comments;
-    std::string name;
-    std::string folder;
-    std::vector<int> leftOut;
-};
-std::string WalkFile(const TScenario& scenario, const std::vector<TStep>& walk, const std::vector<int>& captions,
-                     const TWalkFile& file);
-
-// The lines of a scenario's rules but the one on `line`.
-std::vector<int> OtherRules(const TScenario& scenario, int line);
 
 // "shrinking stopped after its budget at 5 steps; it may not be the smallest", or "shrinking
 // interrupted at ..."; empty when it ended at the smallest.

@@ -4,13 +4,14 @@
 #include <string>
 #include <unordered_set>
 
+#include "runner/base/timetext.h"
 #include "vcl/sysutils.h"
 
 namespace {
 
 // The longest wait a counterexample writes, so that it loads again: the most a wait step takes in
 // milliseconds.
-constexpr std::int64_t longestWait = 1'000'000'000;
+constexpr std::int64_t longestWait = LongestDuration;
 
 // A whole number as typed, that std::stoll reads: "-12", "007".
 bool IsNumber(const std::string& text)
@@ -38,13 +39,13 @@ int Rank(const TStep& step)
     case TStepKind::Wait:
         return 0;
     case TStepKind::Press:
-        return IsButton(step) ? 1 : 5;
+        return IsButton(step) ? 1 : 2 + static_cast<int>(SettableKeyCount);
     case TStepKind::Set:
-        return 2 + static_cast<int>(step.settings.front().key); // ir, bumper, battery
+        return 2 + static_cast<int>(step.settings.front().key); // in the keys' order: ir, bumper, battery
     case TStepKind::Type:
-        return 6;
+        return 3 + static_cast<int>(SettableKeyCount);
     default:
-        return 7;
+        return 4 + static_cast<int>(SettableKeyCount);
     }
 }
 

@@ -76,6 +76,23 @@ TStep Set(TKey key, int value)
     return step;
 }
 
+// A set of one input, drawn by the key table's shares; a number leaning as the values say, a
+// name (on or off) any in its range.
+TStep DrawSet(TRandom& random, const TWalkValues& values)
+{
+    int shares = 0;
+    for (std::size_t i = 0; i < SettableKeyCount; ++i)
+        shares += Keys()[i].walkShare;
+    int draw = static_cast<int>(random.Below(static_cast<std::uint64_t>(shares)));
+    std::size_t i = 0;
+    while (draw >= Keys()[i].walkShare)
+        draw -= Keys()[i++].walkShare;
+    const TKeyRow& row = Keys()[i];
+    const int value =
+        row.values == TValues::Number ? Pick(random, values.leaning[i], row) : random.Between(row.lowest, row.highest);
+    return Set(row.key, value);
+}
+
 TStep Press(TPressed pressed)
 {
     TStep step;
@@ -90,7 +107,8 @@ TStep Typed(TRandom& random, const TWalkValues& values)
     step.kind = TStepKind::Type;
     const int draw = static_cast<int>(random.Below(100));
     if (draw < typedNumberShare)
-        step.text = IntToStr(Pick(random, values.battery, KeyRow(TKey::Battery)));
+        step.text =
+            IntToStr(Pick(random, values.leaning[static_cast<std::size_t>(TKey::Battery)], KeyRow(TKey::Battery)));
     else if (draw < typedNumberShare + typedBeyondShare)
         step.text = typedBeyond[random.Below(std::size(typedBeyond))];
     else
@@ -158,9 +176,13 @@ TStep DrawWait(TRandom& random, const TWalkValues& values, const TTimerModel& ti
 
 TWalkValues WalkValues(const TScenario& scenario)
 {
-    std::vector<int> time = Named(scenario, TKey::Time, 1, MostTimeLeanedTo);
-    std::sort(time.begin(), time.end());
-    return {Leaning(scenario, TKey::Ir), Leaning(scenario, TKey::Battery), time};
+    TWalkValues values;
+    for (std::size_t i = 0; i < SettableKeyCount; ++i)
+        if (Keys()[i].values == TValues::Number)
+            values.leaning[i] = Leaning(scenario, Keys()[i].key);
+    values.time = Named(scenario, TKey::Time, 1, MostTimeLeanedTo);
+    std::sort(values.time.begin(), values.time.end());
+    return values;
 }
 
 std::vector<TStep> RandomWalk(TRandom& random, int steps, const TWalkValues& values, TTimerAt timerAt)
@@ -171,13 +193,7 @@ std::vector<TStep> RandomWalk(TRandom& random, int steps, const TWalkValues& val
     for (int i = 0; i < steps; ++i) {
         const int draw = static_cast<int>(random.Below(100));
         if (draw < setShare) {
-            const int input = static_cast<int>(random.Below(4)); // IR twice as often as the others
-            if (input < 2)
-                walk.push_back(Set(TKey::Ir, Pick(random, values.ir, KeyRow(TKey::Ir))));
-            else if (input == 2)
-                walk.push_back(Set(TKey::Bumper, static_cast<int>(random.Below(2))));
-            else
-                walk.push_back(Set(TKey::Battery, Pick(random, values.battery, KeyRow(TKey::Battery))));
+            walk.push_back(DrawSet(random, values));
         } else if (draw < setShare + buttonShare) {
             walk.push_back(Press(TPressed::Button));
             timer.Press();

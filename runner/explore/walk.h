@@ -1,11 +1,12 @@
 #pragma once
 // Random operator sessions: a walk is a list of steps an operator might take: a set of one input
-// to a value in its range, a press of the Stop/Go button whatever it reads, a click on the battery
-// up-down's arrows, text typed into the battery box (numbers in and out of range, and the odd
-// non-number), or a wait of up to a few seconds in whole milliseconds, so that ticks fall both
-// between and exactly on actions. Values lean toward the ends of each range and toward every number
-// the scenario's conditions name and its neighbours, where a rule's edge is most likely found; and
-// some waits are long, bringing the tick count to a time the conditions name or its neighbours.
+// (each as often as the key table's share says) to a value in its range, a press of the Stop/Go button whatever it
+// reads, a click on the battery up-down's arrows, text typed into the battery box (numbers in and out of range, and the
+// odd non-number), or a wait of up to a few seconds in whole milliseconds, so that ticks fall both between and exactly
+// on actions. Values lean toward the ends of each range and toward every number the scenario's conditions name and its
+// neighbours, where a rule's edge is most likely found; and some waits are long, bringing the tick count to a time the
+// conditions name or its neighbours.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,16 +18,16 @@
 // walk that waits an hour costs a few milliseconds, and every walk may wait so.
 constexpr int MostTimeLeanedTo = 3600;
 
-// The values a walk leans toward, for each input an operator sets, and the tick counts it waits
-// for.
+// The values a walk leans toward, for each number key an operator sets, and the tick counts it
+// waits for.
 struct TWalkValues {
-    std::vector<int> ir;
-    std::vector<int> battery;
-    std::vector<int> time; // ascending, at most MostTimeLeanedTo
+    std::array<std::vector<int>, SettableKeyCount> leaning; // by key; empty for a key of names
+    std::vector<int> time;                                  // ascending, at most MostTimeLeanedTo
 };
 
-// The ends of each range, and each number the scenario's conditions name for that input with
-// its neighbours, within range; for the time, only the named numbers and their neighbours.
+// For each number key an operator sets, the ends of its range, and each number the scenario's
+// conditions name for it with its neighbours, within range; for the time, only the named numbers
+// and their neighbours.
 TWalkValues WalkValues(const TScenario& scenario);
 
 // The window's timer where a walk begins (where the scenario's own steps left it), so that a wait

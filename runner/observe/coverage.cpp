@@ -5,31 +5,31 @@
 #include "controller/arbiter.h"
 #include "runner/scenario/keys.h"
 
-namespace {
-
-// The inputs whose ranges are kept, as the keys name them.
-constexpr TKey inputs[] = {TKey::Ir, TKey::Bumper, TKey::Battery, TKey::Time};
-
-} // namespace
-
 TCoverage::TCoverage()
 {
     const std::vector<std::string>& behaviours = BehaviourNames();
-    for (const std::string& name : behaviours) {
-        inCharge_.emplace_back(name + " in charge");
-        declined_.emplace_back(name + " declined");
-    }
+    behaviours_ = static_cast<int>(behaviours.size());
+    const auto add = [this](TGroup group, std::string name, bool listed = true) {
+        items_.push_back({group, TItem(std::move(name)), listed});
+    };
+    for (const std::string& name : behaviours)
+        add(TGroup::InCharge, name + " in charge");
+    for (const std::string& name : behaviours)
+        add(TGroup::Declined, name + " declined");
     for (const std::string& from : behaviours)
         for (const std::string& to : behaviours)
-            changes_.emplace_back(std::string(from).append(" -> ").append(to));
+            add(TGroup::Change, std::string(from).append(" -> ").append(to), from != to);
     for (const std::string& name : MotorNames())
-        motors_.emplace_back("motor " + name);
+        add(TGroup::Motor, "motor " + name);
     for (int reading : {IR_COLLISION_BELOW - 1, IR_COLLISION_BELOW}) {
-        threshold_.emplace_back("IR at " + IntToStr(reading));
+        add(TGroup::Threshold, "IR at " + IntToStr(reading));
         thresholdReadings_.push_back(reading);
     }
-    for (TKey key : inputs)
-        ranges_.push_back({key, KeyName(key)});
+    for (const TKeyRow& row : Keys())
+        if (row.input)
+            ranges_.push_back({row.key, row.name});
+    for (std::size_t i = items_.size(); i-- > 0;)
+        first_[static_cast<std::size_t>(items_[i].group)] = i;
 }
 
 void TCoverage::Begin(const std::string& file, int walk)
@@ -37,6 +37,11 @@ void TCoverage::Begin(const std::string& file, int walk)
     file_ = file;
     walk_ = walk;
     previous_ = -1;
+}
+
+std::size_t TCoverage::First(TGroup group) const
+{
+    return first_[static_cast<std::size_t>(group)];
 }
 
 std::string TCoverage::Place(const TPass& pass) const
@@ -47,30 +52,31 @@ std::string TCoverage::Place(const TPass& pass) const
     return line > 0 ? file_ + ":" + IntToStr(line) : file_ + " at start";
 }
 
-void TCoverage::Reach(TItem& item, const TPass& pass)
+void TCoverage::Reach(std::size_t item, const TPass& pass)
 {
-    if (item.count++ == 0)
-        item.first = Place(pass);
+    TItem& reached = items_[item].item;
+    if (reached.count++ == 0)
+        reached.first = Place(pass);
 }
 
 void TCoverage::Pass(const TPass& pass)
 {
     ++passes_;
     const TBenchState& state = pass.state;
-    const int behaviours = static_cast<int>(inCharge_.size());
-    if (state.behaviour >= 0 && state.behaviour < behaviours) {
-        Reach(inCharge_[state.behaviour], pass);
-        for (int above = 0; above < state.behaviour; ++above)
-            Reach(declined_[above], pass);
+    if (state.behaviour >= 0 && state.behaviour < behaviours_) {
+        const std::size_t behaviour = static_cast<std::size_t>(state.behaviour);
+        Reach(First(TGroup::InCharge) + behaviour, pass);
+        for (std::size_t above = 0; above < behaviour; ++above)
+            Reach(First(TGroup::Declined) + above, pass);
         if (previous_ >= 0 && previous_ != state.behaviour)
-            Reach(changes_[previous_ * behaviours + state.behaviour], pass);
+            Reach(First(TGroup::Change) + static_cast<std::size_t>(previous_ * behaviours_) + behaviour, pass);
         previous_ = state.behaviour;
     }
-    if (state.motor >= 0 && state.motor < static_cast<int>(motors_.size()))
-        Reach(motors_[state.motor], pass);
-    for (std::size_t i = 0; i < threshold_.size(); ++i)
+    if (state.motor >= 0 && state.motor < static_cast<int>(MotorNames().size()))
+        Reach(First(TGroup::Motor) + static_cast<std::size_t>(state.motor), pass);
+    for (std::size_t i = 0; i < thresholdReadings_.size(); ++i)
         if (state.ir == thresholdReadings_[i])
-            Reach(threshold_[i], pass);
+            Reach(First(TGroup::Threshold) + i, pass);
     for (TRange& range : ranges_) {
         const int value = Read(range.key, state);
         range.lowest = range.held ? std::min(range.lowest, value) : value;
@@ -79,41 +85,44 @@ void TCoverage::Pass(const TPass& pass)
     }
 }
 
+TCoverage::TRuleItem& TCoverage::RuleAt(const std::string& place, const std::string& text)
+{
+    auto rule =
+        std::find_if(rules_.begin(), rules_.end(), [&place](const TRuleItem& item) { return item.place == place; });
+    if (rule == rules_.end())
+        rule = rules_.insert(rules_.end(), {place, text, TItem(place + " " + text + ": left side held")});
+    return *rule;
+}
+
 void TCoverage::End(const TRunResult& result)
 {
     for (const TRuleTally& tally : result.rules) {
         if (!tally.guarded)
             continue;
-        const std::string place = file_ + ":" + IntToStr(tally.line);
-        auto rule =
-            std::find_if(rules_.begin(), rules_.end(), [&place](const TRuleItem& item) { return item.place == place; });
-        if (rule == rules_.end())
-            rule =
-                rules_.insert(rules_.end(), {place, tally.text, TItem(place + " " + tally.text + ": left side held")});
-        if (tally.held > 0 && rule->item.count == 0)
-            rule->item.first = Place(tally.firstHeld);
-        rule->item.count += tally.held;
+        TItem& item = RuleAt(file_ + ":" + IntToStr(tally.line), tally.text).item;
+        if (tally.held > 0 && item.count == 0)
+            item.first = Place(tally.firstHeld);
+        item.count += tally.held;
     }
 }
 
 std::vector<TCoverage::TGrouped> TCoverage::Items() const
 {
     std::vector<TGrouped> items;
-    const auto add = [&items](TGroup group, const std::vector<TItem>& list) {
-        for (const TItem& item : list)
-            items.push_back({group, item});
-    };
-    add(TGroup::InCharge, inCharge_);
-    add(TGroup::Declined, declined_);
-    const int behaviours = static_cast<int>(inCharge_.size());
-    for (int from = 0; from < behaviours; ++from)
-        for (int to = 0; to < behaviours; ++to)
-            if (from != to)
-                items.push_back({TGroup::Change, changes_[from * behaviours + to]});
-    add(TGroup::Motor, motors_);
-    add(TGroup::Threshold, threshold_);
+    for (const TPassItem& item : items_)
+        if (item.listed)
+            items.push_back({item.group, item.item});
     for (const TRuleItem& rule : rules_)
         items.push_back({TGroup::Rule, rule.item});
+    return items;
+}
+
+std::vector<TCoverage::TItem> TCoverage::Group(TGroup group) const
+{
+    std::vector<TItem> items;
+    for (const TGrouped& grouped : Items())
+        if (grouped.group == group)
+            items.push_back(grouped.item);
     return items;
 }
 
@@ -137,7 +146,7 @@ std::vector<TCoverage::TRange> TCoverage::Ranges() const
 std::vector<TCoverage::TItem> TCoverage::Changes() const
 {
     std::vector<TItem> changes;
-    for (const TItem& change : changes_)
+    for (const TItem& change : Group(TGroup::Change))
         if (change.Reached())
             changes.push_back(change);
     std::stable_sort(changes.begin(), changes.end(), [](const TItem& a, const TItem& b) { return a.count > b.count; });
@@ -146,13 +155,11 @@ std::vector<TCoverage::TItem> TCoverage::Changes() const
 
 namespace {
 
-void MergeItems(std::vector<TCoverage::TItem>& into, const std::vector<TCoverage::TItem>& from)
+void MergeItem(TCoverage::TItem& into, const TCoverage::TItem& from)
 {
-    for (std::size_t i = 0; i < into.size() && i < from.size(); ++i) {
-        if (into[i].count == 0)
-            into[i].first = from[i].first;
-        into[i].count += from[i].count;
-    }
+    if (into.count == 0)
+        into.first = from.first;
+    into.count += from.count;
 }
 
 } // namespace
@@ -160,11 +167,8 @@ void MergeItems(std::vector<TCoverage::TItem>& into, const std::vector<TCoverage
 void TCoverage::Merge(const TCoverage& other)
 {
     passes_ += other.passes_;
-    MergeItems(inCharge_, other.inCharge_);
-    MergeItems(declined_, other.declined_);
-    MergeItems(changes_, other.changes_);
-    MergeItems(motors_, other.motors_);
-    MergeItems(threshold_, other.threshold_);
+    for (std::size_t i = 0; i < items_.size() && i < other.items_.size(); ++i)
+        MergeItem(items_[i].item, other.items_[i].item);
     for (std::size_t i = 0; i < ranges_.size(); ++i) {
         const TRange& theirs = other.ranges_[i];
         TRange& ours = ranges_[i];
@@ -174,15 +178,6 @@ void TCoverage::Merge(const TCoverage& other)
         ours.highest = ours.held ? std::max(ours.highest, theirs.highest) : theirs.highest;
         ours.held = true;
     }
-    for (const TRuleItem& rule : other.rules_) {
-        auto ours = std::find_if(rules_.begin(), rules_.end(),
-                                 [&rule](const TRuleItem& item) { return item.place == rule.place; });
-        if (ours == rules_.end()) {
-            rules_.push_back(rule);
-            continue;
-        }
-        if (ours->item.count == 0)
-            ours->item.first = rule.item.first;
-        ours->item.count += rule.item.count;
-    }
+    for (const TRuleItem& rule : other.rules_)
+        MergeItem(RuleAt(rule.place, rule.text).item, rule.item);
 }

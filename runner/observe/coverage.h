@@ -10,12 +10,14 @@
 // and every press). Each item reached keeps its count and where it was first reached
 // ("bumper.scn:5", or "rules.scn walk 12" when exploring). Beside the items: the lowest and
 // highest value each input held.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "runner/run/run.h"
+#include "runner/run/observer.h"
 
 class TCoverage final : public TRunObserver {
 public:
@@ -36,7 +38,7 @@ public:
         std::string first;   // where it was first reached; empty while it is not
         bool Reached() const { return count > 0; }
     };
-    enum class TGroup { InCharge, Declined, Change, Motor, Threshold, Rule };
+    enum class TGroup { InCharge, Declined, Change, Motor, Threshold, Rule }; // Rule last
     struct TGrouped {
         TGroup group;
         TItem item;
@@ -54,7 +56,7 @@ public:
         int lowest = 0;
         int highest = 0;
     };
-    // The four inputs, in the order the keys list them.
+    // The controller's inputs, in the order the keys list them.
     std::vector<TRange> Ranges() const;
 
     long long Passes() const { return passes_; }
@@ -66,27 +68,35 @@ public:
     };
     const std::vector<TRuleItem>& Rules() const { return rules_; }
 
-    // How many passes each behaviour was in charge, and each change, in the items' order; for a
-    // few lines of summary.
-    const std::vector<TItem>& InCharge() const { return inCharge_; }
-    const std::vector<TItem>& Motors() const { return motors_; }
+    // The items of one group, in the items' order; for a few lines of summary.
+    std::vector<TItem> Group(TGroup group) const;
+    std::vector<TItem> InCharge() const { return Group(TGroup::InCharge); }
+    std::vector<TItem> Motors() const { return Group(TGroup::Motor); }
     // The changes that occurred, most frequent first.
     std::vector<TItem> Changes() const;
 
 private:
-    void Reach(TItem& item, const TPass& pass);
+    // An item of the passes, in the one list every group's items stand in.
+    struct TPassItem {
+        TGroup group;
+        TItem item;
+        bool listed = true; // false for a change from a behaviour to itself, which holds the place of none
+    };
+    // The first of the group's items in the list.
+    std::size_t First(TGroup group) const;
+    void Reach(std::size_t item, const TPass& pass);
     std::string Place(const TPass& pass) const;
+    // The rule's item, made where there is none for its place yet.
+    TRuleItem& RuleAt(const std::string& place, const std::string& text);
 
     std::string file_;
     int walk_ = 0;
     int previous_ = -1; // the behaviour in charge at the run's previous pass
     long long passes_ = 0;
-    std::vector<TItem> inCharge_;
-    std::vector<TItem> declined_;
-    std::vector<TItem> changes_; // from * behaviours + to
-    std::vector<TItem> motors_;
-    std::vector<TItem> threshold_; // the reading just below the threshold, then the threshold
-    std::vector<int> thresholdReadings_;
+    int behaviours_ = 0;
+    std::array<std::size_t, static_cast<std::size_t>(TGroup::Rule)> first_{}; // by group: where its items begin
+    std::vector<TPassItem> items_;       // by group, in Items' order; the changes from * behaviours + to
+    std::vector<int> thresholdReadings_; // the reading just below the threshold, then the threshold
     std::vector<TRange> ranges_;
     std::vector<TRuleItem> rules_;
 };

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "runner/run/run.h"
+#include "runner/run/observer.h"
 
 class TProgress final : public TRunObserver {
 public:
@@ -18,6 +18,7 @@ public:
     TProgress& operator=(const TProgress&) = delete;
 
     void Begin(const std::string& file);
+    void FileBegins(const std::string& file) override { Begin(file); }
     // What is under way, shown instead of the virtual time.
     void Doing(const std::string& what) { doing_ = what; }
     void Pass(const TPass& pass) override;

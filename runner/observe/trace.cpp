@@ -4,8 +4,8 @@
 #include <charconv>
 #include <iterator>
 
-#include "runner/scenario/keys.h"
 #include "runner/base/timetext.h"
+#include "runner/scenario/keys.h"
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
 
@@ -76,4 +76,12 @@ std::string TTrace::Commit()
 {
     file_.Commit();
     return file_.Problem();
+}
+
+void TTrace::Write(const std::string&, TRunFiles& files, std::vector<std::string>& problems)
+{
+    if (const std::string problem = Commit(); !problem.empty())
+        problems.push_back(problem);
+    else
+        files.trace = file_.Path();
 }

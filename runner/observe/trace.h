@@ -11,9 +11,9 @@
 #include <string>
 
 #include "runner/base/outputfile.h"
-#include "runner/run/run.h"
+#include "runner/observe/runoutput.h"
 
-class TTrace final : public TRunObserver {
+class TTrace final : public TRunOutput {
 public:
     explicit TTrace(const std::string& path);
 
@@ -22,6 +22,8 @@ public:
     void Pass(const TPass& pass) override;
     // Writes what is left and puts the file in place; an empty answer, or what went wrong.
     std::string Commit();
+    // Commits the file: its path as written, or the problem.
+    void Write(const std::string& title, TRunFiles& files, std::vector<std::string>& problems) override;
     // The run could not finish its outputs: nothing is put in place.
     void Discard() { file_.Discard(); }
     const std::string& Problem() const { return file_.Problem(); }

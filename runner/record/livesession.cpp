@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runner/run/inputcontrols.h"
 #include "runner/run/windowstate.h"
 #include "vcl/application.h"
 #include "window/indicators.h"
@@ -36,9 +37,9 @@ private:
     TLiveSession& session_;
 };
 
-TLiveSession::TLiveSession(TRecorder& recorder, TRunObserver& observer, TClock& clock,
+TLiveSession::TLiveSession(TScenarioWriter& writer, TRunObserver& observer, TClock& clock,
                            std::function<std::int64_t()> now)
-    : recorder_(recorder),
+    : writer_(writer),
       observer_(observer),
       clock_(std::make_unique<TTickClock>(clock, *this)),
       now_(std::move(now))
@@ -64,8 +65,8 @@ void TLiveSession::Open(const std::string& when)
     OpenWindowOn(*clock_);
     const std::int64_t opened = armedAt_ >= 0 ? armedAt_ : Now();
     const TBenchState state = WindowState(opened);
-    Passed(TCause::Start, 0, state);
-    recorder_.Open(opened, Form1->Timer1->Interval(), state, Form1->G_BattVolt_Data_Edit->Text(), when);
+    Passed(TPassCause::Start, 0, state);
+    writer_.Open(opened, Form1->Timer1->Interval(), state, Form1->G_BattVolt_Data_Edit->Text(), when);
     Watch();
     listening_ = true;
 }
@@ -76,7 +77,7 @@ void TLiveSession::End()
         return;
     listening_ = false;
     const std::int64_t ms = Now();
-    recorder_.End(ms);
+    writer_.End(ms);
     TRunResult result;
     result.passes = passes_;
     result.ms = ms;
@@ -92,7 +93,7 @@ void TLiveSession::Handle(std::int64_t ms, const std::string& action, Call call)
     } catch (...) {
         --handling_;
         if (listening_)
-            recorder_.Failed(ms, action, CaughtException().Message());
+            writer_.Failed(ms, action, CaughtException().Message());
         throw;
     }
     --handling_;
@@ -100,9 +101,11 @@ void TLiveSession::Handle(std::int64_t ms, const std::string& action, Call call)
 
 void TLiveSession::Watch()
 {
-    for (TScrollBar* bar : {Form1->IR_Scroller, Form1->BumperScroller}) {
-        const TKey key = bar == Form1->IR_Scroller ? TKey::Ir : TKey::Bumper;
-        bar->OnChange = [this, bar, key, handler = bar->OnChange](TObject* sender) {
+    for (const TKeyRow& row : Keys()) {
+        TScrollBar* bar = InputBar(row.key);
+        if (!bar)
+            continue;
+        bar->OnChange = [this, bar, key = row.key, handler = bar->OnChange](TObject* sender) {
             TStep step;
             step.kind = TStepKind::Set;
             step.settings = {{key, bar->Position()}};
@@ -125,9 +128,9 @@ void TLiveSession::Watch()
         CallThrough(handler, sender, button);
         if (!std::exchange(step_.heard, false) || !listening_)
             return;
-        const int line = recorder_.StepBattery(step_.ms, button == TUDBtnType::btNext ? TPressed::Up : TPressed::Down,
-                                               step_.box, Form1->G_BattVolt_Data_Edit->Text(), step_.state);
-        Passed(TCause::Press, line, step_.state);
+        const int line = writer_.StepBattery(step_.ms, button == TUDBtnType::btNext ? TPressed::Up : TPressed::Down,
+                                             step_.box, Form1->G_BattVolt_Data_Edit->Text(), step_.state);
+        Passed(TPassCause::Press, line, step_.state);
     };
 
     Form1->Button1->OnClick = [this, handler = Form1->Button1->OnClick](TObject* sender) {
@@ -145,7 +148,7 @@ void TLiveSession::Watch()
         box->OnClick = [this, box, caption = entry.caption, handler = box->OnClick](TObject* sender) {
             CallThrough(handler, sender);
             if (handling_ == 0 && listening_)
-                recorder_.HandClick(Now(), caption, box->Checked());
+                writer_.HandClick(Now(), caption, box->Checked());
         };
     }
 }
@@ -158,8 +161,8 @@ void TLiveSession::Ticked(const std::function<void()>& tick)
     --handling_;
     if (!listening_)
         return;
-    recorder_.Tick(ms);
-    Passed(TCause::Tick, 0, WindowState(ms));
+    writer_.Tick(ms);
+    Passed(TPassCause::Tick, 0, WindowState(ms));
 }
 
 void TLiveSession::Acted(std::int64_t ms, const TStep& step)
@@ -167,14 +170,14 @@ void TLiveSession::Acted(std::int64_t ms, const TStep& step)
     if (!listening_)
         return;
     const TBenchState state = WindowState(ms);
-    const int line = recorder_.Act(ms, step, state);
+    const int line = writer_.Act(ms, step, state);
     if (step.kind == TStepKind::Set)
-        Passed(TCause::Set, line, state);
+        Passed(TPassCause::Set, line, state);
     else
         observer_.Press({line, step.pressed == TPressed::Go ? 1 : 0, state});
 }
 
-void TLiveSession::Passed(TCause cause, int line, const TBenchState& state)
+void TLiveSession::Passed(TPassCause cause, int line, const TBenchState& state)
 {
     TPass pass;
     pass.number = passes_++;

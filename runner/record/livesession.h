@@ -3,7 +3,7 @@
 // creates it, its timer on the clock given (the platform's in a real session), and watched from
 // outside its handlers: the events of the bars, the up-down, the button and the action boxes are
 // wrapped, and the timer's ticks are heard through the clock, so each action and each tick is
-// known once its arbiter pass has ended. The recorder writes them as a scenario; the observer is
+// known once its arbiter pass has ended. The scenario writer writes them as a scenario; the observer is
 // told them as a run's passes and presses, for the trace and the timeline.
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@
 class TLiveSession {
 public:
     // `now` tells the time on `clock` in milliseconds.
-    TLiveSession(TRecorder& recorder, TRunObserver& observer, TClock& clock, std::function<std::int64_t()> now);
+    TLiveSession(TScenarioWriter& writer, TRunObserver& observer, TClock& clock, std::function<std::int64_t()> now);
     // Destroys the window.
     ~TLiveSession();
     TLiveSession(const TLiveSession&) = delete;
@@ -48,9 +48,9 @@ private:
     void Handle(std::int64_t ms, const std::string& action, Call call);
     void Ticked(const std::function<void()>& tick);
     void Acted(std::int64_t ms, const TStep& step);
-    void Passed(TCause cause, int line, const TBenchState& state);
+    void Passed(TPassCause cause, int line, const TBenchState& state);
 
-    TRecorder& recorder_;
+    TScenarioWriter& writer_;
     TRunObserver& observer_;
     std::unique_ptr<TTickClock> clock_;
     std::function<std::int64_t()> now_;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "runner/scenario/keys.h"
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
+#include "runner/scenario/keys.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ std::string At(std::int64_t ms)
 
 } // namespace
 
-TRecorder::TRecorder(TSink sink) : sink_(std::move(sink)) {}
+TScenarioWriter::TScenarioWriter(TSink sink) : sink_(std::move(sink)) {}
 
-void TRecorder::Open(std::int64_t ms, std::int64_t period, const TBenchState& state, const std::string& box,
-                     const std::string& when)
+void TScenarioWriter::Open(std::int64_t ms, std::int64_t period, const TBenchState& state, const std::string& box,
+                           const std::string& when)
 {
     period_ = period;
     anchorLive_ = ms;
@@ -59,7 +59,7 @@ void TRecorder::Open(std::int64_t ms, std::int64_t period, const TBenchState& st
           Expectation(state));
 }
 
-void TRecorder::Tick(std::int64_t ms)
+void TScenarioWriter::Tick(std::int64_t ms)
 {
     // The replay's tick comes a whole period after the moment that set the rhythm; this one is
     // that moment now, live and in the replay.
@@ -68,7 +68,7 @@ void TRecorder::Tick(std::int64_t ms)
     ++ticks_;
 }
 
-std::int64_t TRecorder::ReplayTime(std::int64_t ms) const
+std::int64_t TScenarioWriter::ReplayTime(std::int64_t ms) const
 {
     std::int64_t at = anchorReplay_ + std::max<std::int64_t>(ms - anchorLive_, 0);
     if (ticking_)
@@ -76,14 +76,14 @@ std::int64_t TRecorder::ReplayTime(std::int64_t ms) const
     return std::max(at, now_);
 }
 
-std::string TRecorder::WaitTo(std::int64_t at)
+std::string TScenarioWriter::WaitTo(std::int64_t at)
 {
     const std::int64_t wait = at - now_;
     now_ = at;
     return wait > 0 ? Line(Wait(wait)) : std::string();
 }
 
-std::string TRecorder::Expectation(const TBenchState& state) const
+std::string TScenarioWriter::Expectation(const TBenchState& state) const
 {
     TStep expect;
     expect.kind = TStepKind::Expect;
@@ -95,7 +95,7 @@ std::string TRecorder::Expectation(const TBenchState& state) const
     return Line(expect);
 }
 
-int TRecorder::Act(std::int64_t ms, const TStep& step, const TBenchState& after)
+int TScenarioWriter::Act(std::int64_t ms, const TStep& step, const TBenchState& after)
 {
     const std::int64_t at = ReplayTime(ms);
     const std::string wait = WaitTo(at);
@@ -113,8 +113,8 @@ int TRecorder::Act(std::int64_t ms, const TStep& step, const TBenchState& after)
     return Write(wait + Line(step) + Expectation(after)) + (wait.empty() ? 0 : 1);
 }
 
-int TRecorder::StepBattery(std::int64_t ms, TPressed arrow, const std::string& before, const std::string& after,
-                           const TBenchState& state)
+int TScenarioWriter::StepBattery(std::int64_t ms, TPressed arrow, const std::string& before, const std::string& after,
+                                 const TBenchState& state)
 {
     std::string typed;
     if (before != box_) {
@@ -134,12 +134,12 @@ int TRecorder::StepBattery(std::int64_t ms, TPressed arrow, const std::string& b
     return Write(wait + typed + Line(press) + Expectation(state)) + (wait.empty() ? 0 : 1) + (typed.empty() ? 0 : 1);
 }
 
-void TRecorder::Failed(std::int64_t ms, const std::string& action, const std::string& message)
+void TScenarioWriter::Failed(std::int64_t ms, const std::string& action, const std::string& message)
 {
     Write(At(ReplayTime(ms)) + action + " failed in the window and is left out: " + Shown(message, 200) + "\n");
 }
 
-void TRecorder::HandClick(std::int64_t ms, const std::string& caption, bool checked)
+void TScenarioWriter::HandClick(std::int64_t ms, const std::string& caption, bool checked)
 {
     std::string text = At(ReplayTime(ms)) + caption + (checked ? " ticked" : " unticked") + " by hand";
     if (!handClicked_)
@@ -149,7 +149,7 @@ void TRecorder::HandClick(std::int64_t ms, const std::string& caption, bool chec
     Write(text + "\n");
 }
 
-void TRecorder::End(std::int64_t ms)
+void TScenarioWriter::End(std::int64_t ms)
 {
     TStep expect;
     expect.kind = TStepKind::Expect;
@@ -157,7 +157,7 @@ void TRecorder::End(std::int64_t ms)
     Write(WaitTo(ReplayTime(ms)) + Line(expect));
 }
 
-int TRecorder::Write(const std::string& text)
+int TScenarioWriter::Write(const std::string& text)
 {
     const int first = lines_ + 1;
     lines_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));

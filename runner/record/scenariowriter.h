@@ -27,11 +27,11 @@
 #include "runner/scenario/benchstate.h"
 #include "runner/scenario/scenario.h"
 
-class TRecorder {
+class TScenarioWriter {
 public:
     // Takes the file a piece at a time, each piece whole lines, to be written out at once.
     using TSink = std::function<void(std::string_view text)>;
-    explicit TRecorder(TSink sink);
+    explicit TScenarioWriter(TSink sink);
 
     // The window opened at `ms` with its timer armed to tick every `period` ms; it shows `state`,
     // and the battery box holds `box`. `when` is the local date and time: "2026-12-15 17:42:08".

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "runner/base/text.h"
 #include "vcl/sysutils.h"
 
 namespace {
-
-std::string Passes(long long count)
-{
-    return IntToStr(count) + (count == 1 ? " pass" : " passes");
-}
-
-std::string Checks(long long count)
-{
-    return IntToStr(count) + (count == 1 ? " check" : " checks");
-}
 
 std::string Padded(std::string text, std::size_t width)
 {
@@ -23,12 +14,10 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
-std::string Joined(const std::vector<std::string>& parts)
+// The parts listed, or "none".
+std::string ListedOrNone(const std::vector<std::string>& parts)
 {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : ", ") + part;
-    return text.empty() ? "none" : text;
+    return parts.empty() ? "none" : Joined(parts);
 }
 
 // "Wander" from "Wander in charge"; "Forward" from "motor Forward".
@@ -52,10 +41,11 @@ std::vector<std::string> ExploreSummary(const TCoverage& coverage)
     for (const TCoverage::TItem& item : coverage.Motors())
         if (item.Reached())
             motors.push_back(Without(item.name, "motor ") + " " + IntToStr(item.count));
-    std::vector<std::string> lines{"in charge (passes): " + Joined(charge), "changes: " + Joined(changes),
-                                   "motors issued (passes): " + Joined(motors)};
+    std::vector<std::string> lines{"in charge (passes): " + ListedOrNone(charge), "changes: " + ListedOrNone(changes),
+                                   "motors issued (passes): " + ListedOrNone(motors)};
     for (const TCoverage::TRuleItem& rule : coverage.Rules())
-        lines.push_back(rule.place + " " + rule.text + ": left side held at " + Checks(rule.item.count));
+        lines.push_back(rule.place + " " + rule.text + ": left side held at " +
+                        Counted(rule.item.count, "check", "checks"));
     return lines;
 }
 
@@ -73,15 +63,15 @@ std::vector<std::string> CoverageSummary(const TCoverage& coverage)
             lines.push_back("not reached  " + grouped.item.name);
     for (const TCoverage::TGrouped& grouped : items)
         if (grouped.item.Reached())
-            lines.push_back(
-                "reached      " + Padded(grouped.item.name, width) + "  " +
-                (grouped.group == TCoverage::TGroup::Rule ? Checks(grouped.item.count) : Passes(grouped.item.count)) +
-                ", first at " + grouped.item.first);
+            lines.push_back("reached      " + Padded(grouped.item.name, width) + "  " +
+                            (grouped.group == TCoverage::TGroup::Rule ? Counted(grouped.item.count, "check", "checks")
+                                                                      : Counted(grouped.item.count, "pass", "passes")) +
+                            ", first at " + grouped.item.first);
     std::vector<std::string> ranges;
     for (const TCoverage::TRange& range : coverage.Ranges())
         if (range.held)
             ranges.push_back(std::string(range.input) + " " + IntToStr(range.lowest) + ".." + IntToStr(range.highest));
-    lines.push_back("inputs held  " + Joined(ranges));
+    lines.push_back("inputs held  " + ListedOrNone(ranges));
     lines.push_back("coverage: " + IntToStr(coverage.Reached()) + " of " + IntToStr(coverage.Total()) +
                     " items reached");
     return lines;

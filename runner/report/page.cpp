@@ -15,45 +15,14 @@
 
 namespace {
 
-using TStatus = TOutcome::TStatus;
-
 const char* StatusWord(TStatus status)
 {
-    switch (status) {
-    case TStatus::Passed:
-        return "PASSED";
-    case TStatus::Failed:
-        return "FAILED";
-    case TStatus::Error:
-        return "ERROR";
-    case TStatus::Skipped:
-        return "SKIPPED";
-    case TStatus::NotRun:
-        break;
-    }
-    return "NOT RUN";
+    return StatusRow(status).word;
 }
 
 const char* StatusClass(TStatus status)
 {
-    switch (status) {
-    case TStatus::Passed:
-        return "status passed";
-    case TStatus::Failed:
-        return "status failed";
-    case TStatus::Error:
-        return "status error";
-    case TStatus::Skipped:
-        return "status skipped";
-    case TStatus::NotRun:
-        break;
-    }
-    return "status not-run";
-}
-
-std::string Plural(long long count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return StatusRow(status).cssClass;
 }
 
 std::string WallText(double seconds)
@@ -103,43 +72,31 @@ struct TProblem {
     std::string state;
 };
 
+// A failure at a line of the file itself is linked to that line; any other (a fault in a log it
+// replays, a failure at no line) is said whole.
+TProblem Problem(const TOutcome& outcome, const TFailure& failure)
+{
+    TProblem problem;
+    problem.state = failure.state;
+    if (failure.line > 0 && failure.file == outcome.file) {
+        problem.line = failure.line;
+        problem.where = PathText(failure.file) + ":" + std::to_string(failure.line);
+        problem.what = FailureWhat(failure);
+    } else {
+        problem.what =
+            failure.file.empty() ? FailureWhat(failure) : PlacedText(failure.file, failure.line, FailureWhat(failure));
+    }
+    return problem;
+}
+
+// The failures, or why the file did not load.
 std::vector<TProblem> Problems(const TOutcome& outcome)
 {
     std::vector<TProblem> problems;
-    for (const TFailure& failure : outcome.failures) {
-        TProblem& problem = problems.emplace_back();
-        problem.what = failure.message;
-        const std::string where = PathText(outcome.file) + ":" + std::to_string(failure.line);
-        if (failure.line > 0 && failure.message.rfind(where + ": ", 0) == 0) {
-            problem.line = failure.line;
-            problem.where = where;
-            problem.what = failure.message.substr(where.size() + 2);
-        }
-        const std::string state = " (" + failure.state + ")";
-        if (!failure.state.empty() && problem.what.size() > state.size() &&
-            problem.what.compare(problem.what.size() - state.size(), state.size(), state) == 0) {
-            problem.what.resize(problem.what.size() - state.size());
-            problem.state = failure.state;
-        }
-    }
-    if (outcome.status == TStatus::Error && outcome.failures.empty()) {
-        // Why the file did not load: "file:line: what" when the fault is in the file itself.
-        TProblem& problem = problems.emplace_back();
-        problem.what = outcome.error;
-        const std::string prefix = PathText(outcome.file) + ":";
-        if (outcome.error.rfind(prefix, 0) == 0) {
-            std::size_t end = prefix.size();
-            int line = 0;
-            while (end < outcome.error.size() && outcome.error[end] >= '0' && outcome.error[end] <= '9' &&
-                   line < 100'000'000)
-                line = line * 10 + (outcome.error[end++] - '0');
-            if (line > 0 && outcome.error.compare(end, 2, ": ") == 0) {
-                problem.line = line;
-                problem.where = outcome.error.substr(0, end);
-                problem.what = outcome.error.substr(end + 2);
-            }
-        }
-    }
+    for (const TFailure& failure : outcome.failures)
+        problems.push_back(Problem(outcome, failure));
+    if (outcome.status == TStatus::Error && outcome.failures.empty())
+        problems.push_back(Problem(outcome, outcome.error));
     return problems;
 }
 
@@ -154,13 +111,10 @@ public:
         std::error_code error;
         folder_ = fs::weakly_canonical(fs::absolute(SystemPath(path), error).parent_path(), error);
         for (const TOutcome& outcome : outcomes) {
-            passed_ += outcome.status == TStatus::Passed ? 1 : 0;
-            notRun_ += outcome.status == TStatus::NotRun ? 1 : 0;
-            skipped_ += outcome.status == TStatus::Skipped ? 1 : 0;
+            counts_.Add(outcome.status);
             if (outcome.gate)
                 gate_ = &outcome;
         }
-        failed_ = static_cast<int>(outcomes.size()) - passed_ - notRun_ - skipped_;
     }
 
     std::string Write()
@@ -183,30 +137,22 @@ public:
 private:
     static std::string Id(std::size_t index) { return "s" + std::to_string(index + 1); }
 
-    std::string Counts() const
-    {
-        std::string counts = std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed";
-        if (skipped_ > 0)
-            counts += ", " + std::to_string(skipped_) + " skipped";
-        return notRun_ > 0 ? counts + ", " + std::to_string(notRun_) + " not run" : counts;
-    }
-
     void Head()
     {
         page_.Open("head");
         page_.Void("meta", {{"charset", "utf-8"}});
         page_.Void("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-        page_.Element("title", "tavrelo-run: " + Counts());
+        page_.Element("title", "tavrelo-run: " + counts_.Text());
         page_.Element("style", ReportStyle);
         page_.Close();
     }
 
     void Header()
     {
-        const bool allPassed = failed_ == 0 && notRun_ == 0;
+        const bool allPassed = counts_.AllPassed();
         page_.Open("header");
         page_.Element("h1", "Scenario run");
-        page_.Element("p", std::string(allPassed ? "PASSED: " : "FAILED: ") + Counts(),
+        page_.Element("p", std::string(allPassed ? "PASSED: " : "FAILED: ") + counts_.Text(),
                       {{"class", allPassed ? "verdict" : "verdict failed"}});
         if (gate_ && gate_->status == TStatus::Failed) {
             page_.Open("p", {{"class", "why"}});
@@ -268,7 +214,7 @@ private:
     void Row(const TOutcome& outcome, std::size_t i)
     {
         const bool ran = !outcome.gate && outcome.status != TStatus::NotRun && outcome.status != TStatus::Skipped &&
-            (outcome.status != TStatus::Error || !outcome.failures.empty() || outcome.ranOut);
+            (outcome.status != TStatus::Error || outcome.error.kind != TFailureKind::Load);
         page_.Open("tr");
         page_.Open("td");
         page_.Element("span", StatusWord(outcome.status), {{"class", StatusClass(outcome.status)}});
@@ -312,12 +258,12 @@ private:
             page_.Open("pre");
             page_.Element("code", counterexample.text);
             page_.Close();
-            Timeline(counterexample.timeline, "Timeline of the counterexample " + to,
+            Timeline(counterexample.files.timeline, "Timeline of the counterexample " + to,
                      id + "-c" + std::to_string(counterexample.line) + "-t-", outcome.name);
-            Files(counterexample.trace, counterexample.picture);
+            Files(counterexample.files);
         }
-        Timeline(outcome.timeline, "Timeline", id + "-t-", outcome.name);
-        Files(outcome.trace, outcome.picture);
+        Timeline(outcome.files.timeline, "Timeline", id + "-t-", outcome.name);
+        Files(outcome.files);
         Steps(outcome, id, marked);
         page_.Close();
     }
@@ -328,10 +274,10 @@ private:
         page_.Open("p", {{"class", "about"}});
         page_.Element("code", outcome.file);
         if (!run_.explore && outcome.passes > 0)
-            page_.Text(": " + Plural(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
+            page_.Text(": " + Counted(outcome.passes, "pass", "passes") + ", " + SecondsText(outcome.ms) +
                        " s virtual, " + WallText(outcome.seconds) + " wall");
         if (outcome.explored && outcome.walks > 0)
-            page_.Text(": " + Plural(outcome.walks, "walk", "walks") + ", " + Plural(outcome.steps, "step", "steps") +
+            page_.Text(": " + Counted(outcome.walks, "walk", "walks") + ", " + Counted(outcome.steps, "step", "steps") +
                        ", virtual time reached " + SecondsText(outcome.ms) + " s, " + WallText(outcome.seconds) +
                        " wall");
         page_.Close();
@@ -350,11 +296,11 @@ private:
         std::set<int> marked;
         const std::vector<TProblem> problems = Problems(outcome);
         if (outcome.status == TStatus::NotRun) {
-            page_.Element("p", outcome.error.empty() ? "Not run." : outcome.error);
+            page_.Element("p", outcome.reason.empty() ? "Not run." : outcome.reason);
             return marked;
         }
         if (outcome.status == TStatus::Skipped) {
-            page_.Element("p", "Skipped: " + outcome.error + ".");
+            page_.Element("p", "Skipped: " + outcome.reason + ".");
             return marked;
         }
         if (problems.empty())
@@ -391,18 +337,18 @@ private:
     }
 
     // With --out, the trace and the picture beside the page.
-    void Files(const std::string& trace, const std::string& picture)
+    void Files(const TRunFiles& files)
     {
-        if (trace.empty() && picture.empty())
+        if (files.trace.empty() && files.picture.empty())
             return;
         page_.Open("p", {{"class", "files"}});
         page_.Text("Files: ");
-        if (!trace.empty())
-            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, trace)}});
-        if (!trace.empty() && !picture.empty())
+        if (!files.trace.empty())
+            page_.Element("a", "trace (CSV)", {{"href", LinkTo(folder_, files.trace)}});
+        if (!files.trace.empty() && !files.picture.empty())
             page_.Text(" ");
-        if (!picture.empty())
-            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, picture)}});
+        if (!files.picture.empty())
+            page_.Element("a", "timeline (PNG)", {{"href", LinkTo(folder_, files.picture)}});
         page_.Close();
     }
 
@@ -442,10 +388,7 @@ private:
     const TReportRun& run_;
     THtml page_;
     std::filesystem::path folder_;
-    int passed_ = 0;
-    int failed_ = 0;
-    int notRun_ = 0;
-    int skipped_ = 0;
+    TStatusCounts counts_;
     const TOutcome* gate_ = nullptr;
 };
 

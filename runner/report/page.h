@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runner/observe/coverage.h"
-#include "runner/report/outcome.h"
+#include "runner/run/outcome.h"
 
 // What the page says of the run as a whole.
 struct TReportRun {

@@ -3,17 +3,13 @@
 #include <cstdio>
 #include <map>
 
+#include "runner/base/text.h"
 #include "runner/report/coveragetext.h"
 #include "runner/scenario/keys.h"
 
 namespace {
 
 using TItem = TCoverage::TItem;
-
-std::string Passes(long long count)
-{
-    return std::to_string(count) + (count == 1 ? " pass" : " passes");
-}
 
 std::map<std::string, TItem> ByName(const TCoverage& coverage)
 {
@@ -28,7 +24,7 @@ std::map<std::string, TItem> ByName(const TCoverage& coverage)
 void ItemCell(THtml& page, const TItem& item, bool checks = false)
 {
     page.Open("td", {{"class", item.Reached() ? "item" : "item missed"}});
-    page.Text(checks ? std::to_string(item.count) + (item.count == 1 ? " check" : " checks") : Passes(item.count));
+    page.Text(checks ? Counted(item.count, "check", "checks") : Counted(item.count, "pass", "passes"));
     page.Element("small", item.Reached() ? "first at " + item.first : "not reached");
     page.Close();
 }
@@ -157,9 +153,9 @@ void WriteCoverage(THtml& page, const TCoverage& coverage, const TOutcome* gate)
     const std::map<std::string, TItem> items = ByName(coverage);
     page.Open("section", {{"id", "coverage"}, {"aria-labelledby", "coverage-h"}});
     page.Element("h2", "Coverage", {{"id", "coverage-h"}});
-    page.Element("p", CoverageLine(coverage) + " over " + Passes(coverage.Passes()) + ".");
+    page.Element("p", CoverageLine(coverage) + " over " + Counted(coverage.Passes(), "pass", "passes") + ".");
     if (gate) {
-        const bool passed = gate->status == TOutcome::TStatus::Passed;
+        const bool passed = gate->status == TStatus::Passed;
         page.Open("p", {{"class", "gate"}});
         page.Element("span", passed ? "PASSED" : "FAILED", {{"class", passed ? "status passed" : "status failed"}});
         page.Text(" The coverage gate (--min-coverage): " + gate->verdict + ".");

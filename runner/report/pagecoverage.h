@@ -6,7 +6,7 @@
 
 #include "runner/observe/coverage.h"
 #include "runner/report/html.h"
-#include "runner/report/outcome.h"
+#include "runner/run/outcome.h"
 
 // "13 of 19 items reached (68.4%)".
 std::string CoverageLine(const TCoverage& coverage);

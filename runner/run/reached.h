@@ -22,6 +22,6 @@ private:
         int highest = 0;
         std::uint32_t values = 0; // one bit for each value from -1 to 30: the name keys' values
     };
-    std::array<TSeen, 8> seen_{};
+    std::array<TSeen, KeyCount> seen_{};
     bool any_ = false;
 };

@@ -1,17 +1,14 @@
 #include "runner/run/run.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "runner/base/text.h"
 #include "runner/base/timetext.h"
+#include "runner/run/rules.h"
+#include "runner/run/shown.h"
+#include "runner/run/testbench.h"
 
 namespace {
-
-// A rule once its line is reached: checked at every pass and every press from then on.
-struct TActiveRule {
-    const TRule* rule;
-    TRuleTally tally;
-};
 
 class ScenarioRun {
 public:
@@ -23,6 +20,9 @@ public:
     {
         bench_.OnPass = [this](TPassCause cause) { Passed(cause); };
         bench_.ShouldHalt = [this] { return Stopping(); };
+        rules_.OnBroken = [this](const TRuleBreak& broken) { RuleBroken(broken); };
+        if (options.shown)
+            shown_.emplace(bench_, scenario.name, options.hold);
     }
 
     TRunResult Run()
@@ -34,7 +34,7 @@ public:
             if (Stopping())
                 break;
             step_ = &step;
-            ++made_;
+            ++stepNumber_;
             ++work_;
             ShowWhere();
             const bool done = Do(step);
@@ -42,28 +42,9 @@ public:
             if (!done)
                 failed_ = true;
         }
-        if (!Interrupted() && bench_.Closed() && result_.end == TRunEnd::Completed) {
-            Fail(step_ ? step_->line : 1, "the window was closed");
-            result_.end = TRunEnd::Closed;
-        }
-        if (Interrupted() && result_.end == TRunEnd::Completed) {
-            result_.end = TRunEnd::Interrupted;
-            Fail(step_ ? step_->line : 1, "interrupted at t=" + SecondsText(bench_.State().ms) + " s",
-                 TFailureKind::Error);
-        }
-        if (OutOfWork() && result_.end == TRunEnd::Completed && !failed_)
-            result_.end = TRunEnd::OutOfWork;
-        result_.ms = bench_.State().ms;
-        result_.work = work_;
-        result_.last = bench_.State();
-        result_.nextTick = bench_.NextTick();
-        for (const TActiveRule& active : rules_)
-            result_.rules.push_back(active.tally);
-        if (options_.shown && options_.hold && result_.end == TRunEnd::Completed) {
-            bench_.SetTitle(scenario_.name + ": " + (result_.failures.empty() ? "passed" : "failed") +
-                            "; close the window to go on");
-            bench_.WaitUntilClosed();
-        }
+        End();
+        if (shown_)
+            shown_->End(result_);
         if (observer_)
             observer_->End(result_);
         return std::move(result_);
@@ -72,12 +53,34 @@ public:
 private:
     bool Interrupted() const { return options_.interrupted && options_.interrupted(); }
     bool OutOfWork() const { return options_.workLimit > 0 && work_ >= options_.workLimit; }
+    int StepLine() const { return step_ ? step_->line : 1; }
 
     // Whether the run must end where it stands: a failure without --keep-going, the window
     // closed, an interruption, or the work it was allowed done.
     bool Stopping() const
     {
         return (failed_ && !options_.keepGoing) || bench_.Closed() || Interrupted() || OutOfWork();
+    }
+
+    // How the run ended, and what it leaves.
+    void End()
+    {
+        if (!Interrupted() && bench_.Closed() && result_.end == TRunEnd::Completed) {
+            Fail(StepLine(), "the window was closed");
+            result_.end = TRunEnd::Closed;
+        }
+        if (Interrupted() && result_.end == TRunEnd::Completed) {
+            result_.end = TRunEnd::Interrupted;
+            Fail(StepLine(), "interrupted at t=" + SecondsText(bench_.State().ms) + " s", TFailureKind::Error);
+        }
+        if (OutOfWork() && result_.end == TRunEnd::Completed && !failed_)
+            result_.end = TRunEnd::OutOfWork;
+        result_.ms = bench_.State().ms;
+        result_.work = work_;
+        result_.last = bench_.State();
+        result_.nextTick = bench_.NextTick();
+        result_.rules = rules_.Tallies();
+        result_.reached = rules_.Reached();
     }
 
     // False when the step failed.
@@ -103,13 +106,7 @@ private:
         case TStepKind::Replay:
             return Replay(step);
         case TStepKind::Rule:
-            rules_.push_back({step.rule.get(), {}});
-            rules_.back().tally.line = step.line;
-            rules_.back().tally.text = step.rule->text;
-            rules_.back().tally.guarded = step.rule->Guarded();
-            rules_.back().tally.conditionHeld.assign(step.rule->Tested().size(), 0);
-            result_.reached.Add(bench_.State());
-            CheckRule(rules_.back(), nullptr, bench_.State());
+            rules_.Reach(*step.rule, step.line, Here());
             return true;
         }
         return true;
@@ -148,7 +145,7 @@ private:
         const TButtonPress press{step.line, pressed, bench_.State()};
         if (observer_)
             observer_->Press(press);
-        CheckRules(nullptr);
+        rules_.Check(Here());
         return true;
     }
 
@@ -221,12 +218,10 @@ private:
         return key == TKey::Button ? ::Shown(bench_.ButtonCaption()) : ValueText(key, Read(key, bench_.State()));
     }
 
-    // Shown: the title says which scenario runs, the line under way and the virtual time.
     void ShowWhere()
     {
-        if (options_.shown && step_)
-            bench_.SetTitle(scenario_.name + ", line " + IntToStr(step_->line) +
-                            ", t=" + SecondsText(bench_.State().ms) + " s");
+        if (shown_ && step_)
+            shown_->Where(step_->line, bench_.State().ms);
     }
 
     void TakeWindowErrors(int line)
@@ -237,71 +232,54 @@ private:
         }
     }
 
-    // The failure at that line: what happened, and the state (the inputs, unless given).
-    void Fail(int line, const std::string& what, TFailureKind kind = TFailureKind::Step, std::string state = {})
+    // The failure at that line: what happened, and the inputs now.
+    void Fail(int line, const std::string& what, TFailureKind kind = TFailureKind::Step)
     {
-        const TBenchState now = bench_.State();
-        if (state.empty())
-            state = InputsText(now);
-        TFailure failure{
-            line, now.ms, PathText(scenario_.path) + ":" + IntToStr(line) + ": " + what + " (" + state + ")",
-            kind, made_,  what,
-            state};
+        TFailure failure;
+        failure.kind = kind;
+        failure.line = line;
+        failure.what = what;
+        failure.state = InputsText(bench_.State());
+        Tell(std::move(failure));
+    }
+
+    void RuleBroken(const TRuleBreak& broken)
+    {
+        TFailure failure;
+        failure.kind = TFailureKind::Rule;
+        failure.line = broken.tally.line;
+        failure.what = broken.tally.text + " broken";
+        failure.cause = broken.cause;
+        failure.causeLine = broken.causeLine;
+        failure.state = InputsText(broken.state) + "; behaviour " + ValueText(TKey::Behaviour, broken.state.behaviour) +
+            ", motor " + ValueText(TKey::Motor, broken.state.motor);
+        Tell(std::move(failure));
+        failed_ = true;
+    }
+
+    void Tell(TFailure failure)
+    {
+        failure.file = scenario_.path;
+        failure.ms = bench_.State().ms;
+        failure.stepNumber = stepNumber_;
         if (observer_)
             observer_->Failure(failure);
         result_.failures.push_back(std::move(failure));
     }
 
-    // Every rule reached so far, after a pass (or, with none, a press).
-    void CheckRules(const TPass* pass)
-    {
-        if (rules_.empty())
-            return;
-        const TBenchState state = pass ? pass->state : bench_.State();
-        result_.reached.Add(state);
-        for (TActiveRule& active : rules_)
-            CheckRule(active, pass, state);
-    }
-
-    // A check of one rule: counted, whatever caused it, then the rule broken or not.
-    void CheckRule(TActiveRule& active, const TPass* pass, const TBenchState& state)
-    {
-        TRuleTally& tally = active.tally;
-        ++tally.checks;
-        const std::vector<TCondition>& tested = active.rule->Tested();
-        for (std::size_t i = 0; i < tested.size(); ++i)
-            if (Holds(tested[i], state))
-                ++tally.conditionHeld[i];
-        if (active.rule->Guarded() && HoldAll(active.rule->when, state) && tally.held++ == 0)
-            tally.firstHeld = pass ? *pass : CheckedHere(state);
-        if (tally.broken || !active.rule->BrokenBy(state))
-            return;
-        tally.broken = true;
-        const std::string by = !pass && step_ && step_->kind == TStepKind::Rule && step_->rule.get() == active.rule
-            ? "as its line is reached"
-            : "by " + (pass ? PassCauseText(*pass) : Made(step_ ? step_->line : 0));
-        Fail(tally.line, active.rule->text + " broken " + by, TFailureKind::Rule,
-             InputsText(state) + "; behaviour " + ValueText(TKey::Behaviour, state.behaviour) + ", motor " +
-                 ValueText(TKey::Motor, state.motor));
-        failed_ = true;
-    }
-
-    // A check that no pass caused (a rule's line reached, a press), told as a pass of the step
-    // under way, for where it happened.
-    TPass CheckedHere(const TBenchState& state) const
+    // Where the step under way stands, told as a pass of it: for a check that no pass caused (a
+    // rule's line reached, a press).
+    TPass Here() const
     {
         TPass here;
         here.number = result_.passes;
-        here.cause = step_ && step_->kind == TStepKind::Press ? TCause::Press : TCause::Set;
+        here.cause = step_ && step_->kind == TStepKind::Press ? TPassCause::Press : TPassCause::Set;
         here.line = step_ ? step_->line : 0;
         here.step = here.line;
-        here.made = step_ && step_->line == 0 ? made_ : 0;
-        here.state = state;
+        here.madeStep = step_ && step_->line == 0 ? stepNumber_ : 0;
+        here.state = bench_.State();
         return here;
     }
-
-    // The step under way, as a message names it.
-    std::string Made(int line) const { return line > 0 ? "line " + IntToStr(line) : "step " + IntToStr(made_); }
 
     void Passed(TPassCause cause)
     {
@@ -309,25 +287,22 @@ private:
             ++work_;
         TPass pass;
         pass.number = result_.passes++;
+        pass.cause = cause;
         pass.state = bench_.State();
         pass.step = step_ ? step_->line : 0;
-        pass.made = step_ && step_->line == 0 ? made_ : 0;
-        if (cause == TPassCause::Start) {
-            pass.cause = TCause::Start;
-        } else if (cause == TPassCause::Tick) {
-            pass.cause = TCause::Tick;
-        } else {
+        pass.madeStep = step_ && step_->line == 0 ? stepNumber_ : 0;
+        if (cause == TPassCause::Set) { // an input a handler took: which step's
             const TStepKind kind = step_ ? step_->kind : TStepKind::Set;
-            pass.cause = kind == TStepKind::Replay ? TCause::Replay
-                : kind == TStepKind::Press         ? TCause::Press
-                                                   : TCause::Set;
+            pass.cause = kind == TStepKind::Replay ? TPassCause::Replay
+                : kind == TStepKind::Press         ? TPassCause::Press
+                                                   : TPassCause::Set;
             pass.line = step_ ? step_->line : 0;
             pass.row = kind == TStepKind::Replay ? row_ : 0;
         }
         if (observer_)
             observer_->Pass(pass);
-        CheckRules(&pass);
-        if (options_.shown && cause == TPassCause::Tick)
+        rules_.Check(pass);
+        if (cause == TPassCause::Tick)
             ShowWhere();
     }
 
@@ -335,12 +310,13 @@ private:
     const TRunOptions& options_;
     TRunObserver* observer_;
     TTestBench bench_;
+    TRuleChecker rules_;
+    std::optional<TShownRun> shown_;
     const TStep* step_ = nullptr; // the step under way
-    int made_ = 0;                // its place among the steps, from 1
+    int stepNumber_ = 0;          // its place among the steps, from 1
     int row_ = 0;                 // the replayed row being applied
     std::int64_t work_ = 0;
     bool failed_ = false;
-    std::vector<TActiveRule> rules_;
     TRunResult result_;
 };
 
@@ -358,33 +334,6 @@ private:
 };
 
 } // namespace
-
-std::string InputsText(const TBenchState& state)
-{
-    return "t=" + SecondsText(state.ms) + " s; ir=" + IntToStr(state.ir) +
-        " bumper=" + ValueText(TKey::Bumper, state.bumper) + " battery=" + IntToStr(state.battery) +
-        " time=" + IntToStr(state.time);
-}
-
-const char* CauseName(TCause cause)
-{
-    static constexpr const char* names[] = {"start", "set", "press", "tick", "replay"};
-    return names[static_cast<int>(cause)];
-}
-
-std::string PassCauseText(const TPass& pass)
-{
-    switch (pass.cause) {
-    case TCause::Start:
-        return "the window's opening";
-    case TCause::Tick:
-        return "the tick at t=" + SecondsText(pass.state.ms) + " s";
-    case TCause::Replay:
-        return "line " + IntToStr(pass.line) + ", replayed row " + IntToStr(pass.row);
-    default:
-        return pass.line > 0 ? "line " + IntToStr(pass.line) : "step " + IntToStr(pass.made);
-    }
-}
 
 TRunResult RunScenario(const TScenario& scenario, const TRunOptions& options, TRunObserver* observer)
 {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "runner/run/inputcontrols.h"
 #include "runner/run/windowstate.h"
 #include "vcl/application.h"
 #include "window/indicators.h"
@@ -24,7 +25,7 @@ void TTestBench::Observe(Event& event)
 {
     event = [handler = event, this](auto&&... arguments) {
         handler(std::forward<decltype(arguments)>(arguments)...);
-        Passed(TPassCause::Input);
+        Passed(TPassCause::Set);
     };
 }
 
@@ -48,27 +49,24 @@ void TTestBench::Open()
 
 void TTestBench::Set(const TSetting& setting)
 {
-    switch (setting.key) {
-    case TKey::Ir:
-        Form1->IR_Scroller->SetPosition(setting.value);
-        break;
-    case TKey::Bumper:
-        Form1->BumperScroller->SetPosition(setting.value);
-        break;
-    case TKey::Battery: {
-        // The box shows the value, and the handler the up-down calls on a step takes it.
-        TUpDown* upDown = Form1->G_BattVolt_Data_UpDown;
-        if (upDown->Position() == setting.value)
-            break;
-        Form1->G_BattVolt_Data_Edit->SetText(IntToStr(setting.value));
-        bool allowChange = true;
-        CallEvent(upDown->OnChanging, upDown, allowChange);
-        break;
-    }
-    default:
+    if (TScrollBar* bar = InputBar(setting.key))
+        bar->SetPosition(setting.value);
+    else if (setting.key == TKey::Battery)
+        SetBattery(setting.value);
+    else
         throw Exception(std::string("the bench cannot set ") + KeyName(setting.key));
-    }
     Refresh();
+}
+
+void TTestBench::SetBattery(int value)
+{
+    // The box shows the value, and the handler the up-down calls on a step takes it.
+    TUpDown* upDown = Form1->G_BattVolt_Data_UpDown;
+    if (upDown->Position() == value)
+        return;
+    Form1->G_BattVolt_Data_Edit->SetText(IntToStr(value));
+    bool allowChange = true;
+    CallEvent(upDown->OnChanging, upDown, allowChange);
 }
 
 void TTestBench::Press()

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "runner/run/events.h"
 #include "runner/scenario/benchstate.h"
 #include "runner/scenario/keys.h"
 #include "vcl/virtualclock.h"
-
-enum class TPassCause { Start, Input, Tick };
 
 // Why virtual time stopped short of where it was asked to go.
 enum class THalt { None, Asked, Closed, TickLimit };
@@ -29,8 +28,8 @@ public:
     TTestBench(const TTestBench&) = delete;
     TTestBench& operator=(const TTestBench&) = delete;
 
-    // Called as each arbiter pass ends: the window's opening pass, one for each input the
-    // window's handlers take, one for each tick.
+    // Called as each arbiter pass ends: the window's opening pass (Start), one for each input the
+    // window's handlers take (Set, whichever step it was), one for each tick.
     std::function<void(TPassCause cause)> OnPass;
     // Asked before each tick: true halts virtual time where it stands.
     std::function<bool()> ShouldHalt;
@@ -76,6 +75,7 @@ private:
     // Shown: the virtual moment real time has reached, at most `ms`.
     std::int64_t PacedNow(std::int64_t ms) const;
     void Passed(TPassCause cause);
+    void SetBattery(int value);
     void Refresh();
     template <class Event>
     void Observe(Event& event);

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "controller/inputs.h"
+#include "runner/scenario/keys.h"
 #include "vcl/application.h"
 #include "vcl/clock.h"
 #include "vcl/sysutils.h"
@@ -41,10 +41,9 @@ TBenchState WindowState(std::int64_t ms)
 {
     TBenchState state;
     state.ms = ms;
-    state.ir = G_IR_Data;
-    state.bumper = G_Bumper_Data;
-    state.battery = G_BattVolt_Data;
-    state.time = G_Time_Data;
+    for (const TKeyRow& row : Keys())
+        if (row.input)
+            state.*row.field = *row.input;
     state.behaviour = BehaviourPlace(BehaviourInCharge(*Form1));
     const TMotorLamp* lamp = LitLamp(*Form1);
     state.motor = lamp ? static_cast<int>(lamp - std::begin(MotorLamps)) : -1;

@@ -13,5 +13,6 @@ class TClock;
 // each run begins as if the program had just started. Throws what creating the form throws.
 void OpenWindowOn(TClock& clock);
 
-// The window `Form1` now, stamped with the time `ms`.
+// The window `Form1` now, stamped with the time `ms`: the controller's inputs as the key table
+// names them, and what the window shows of its decisions.
 TBenchState WindowState(std::int64_t ms);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "controller/inputs.h"
 #include "runner/base/text.h"
 #include "vcl/sysutils.h"
 #include "window/indicators.h"
@@ -12,29 +13,30 @@ namespace {
 
 constexpr int most = std::numeric_limits<int>::max();
 
+// A walk sets the IR reading twice as often as the bumper or the battery.
 // clang-format off
 constexpr TKeyRow keyTable[] = {
-    // key             name         values             range                                    settable field                     column
-    {TKey::Ir,        "ir",        TValues::Number,    IrRange.lowest, IrRange.highest,           true,  &TBenchState::ir,        "ir"},
-    {TKey::Bumper,    "bumper",    TValues::OnOff,     BumperRange.lowest, BumperRange.highest,   true,  &TBenchState::bumper,    "bumper"},
-    {TKey::Battery,   "battery",   TValues::Number,    BatteryRange.lowest, BatteryRange.highest, true,  &TBenchState::battery,   "battery"},
-    {TKey::Time,      "time",      TValues::Number,    0, most,                                   false, &TBenchState::time,      "time"},
-    {TKey::Behaviour, "behaviour", TValues::Behaviour, 0, 0,                                      false, &TBenchState::behaviour, "behaviour"},
-    {TKey::Motor,     "motor",     TValues::Motor,     0, 0,                                      false, &TBenchState::motor,     "motor"},
-    {TKey::Checked,   "checked",   TValues::Boxes,     0, 0,                                      false, &TBenchState::checked,   nullptr},
-    {TKey::Button,    "button",    TValues::Caption,   0, 0,                                      false, &TBenchState::button,    nullptr},
+    // key             name         values             range                                    settable walk input             field                     column
+    {TKey::Ir,        "ir",        TValues::Number,    IrRange.lowest, IrRange.highest,           true,  2, &G_IR_Data,       &TBenchState::ir,        "ir"},
+    {TKey::Bumper,    "bumper",    TValues::OnOff,     BumperRange.lowest, BumperRange.highest,   true,  1, &G_Bumper_Data,   &TBenchState::bumper,    "bumper"},
+    {TKey::Battery,   "battery",   TValues::Number,    BatteryRange.lowest, BatteryRange.highest, true,  1, &G_BattVolt_Data, &TBenchState::battery,   "battery"},
+    {TKey::Time,      "time",      TValues::Number,    0, most,                                   false, 0, &G_Time_Data,     &TBenchState::time,      "time"},
+    {TKey::Behaviour, "behaviour", TValues::Behaviour, 0, 0,                                      false, 0, nullptr,          &TBenchState::behaviour, "behaviour"},
+    {TKey::Motor,     "motor",     TValues::Motor,     0, 0,                                      false, 0, nullptr,          &TBenchState::motor,     "motor"},
+    {TKey::Checked,   "checked",   TValues::Boxes,     0, 0,                                      false, 0, nullptr,          &TBenchState::checked,   nullptr},
+    {TKey::Button,    "button",    TValues::Caption,   0, 0,                                      false, 0, nullptr,          &TBenchState::button,    nullptr},
 };
 // clang-format on
 
-// KeyRow finds a key's row by its place.
+// KeyRow finds a key's row by its place, and the settable keys come first.
 constexpr bool InKeyOrder()
 {
     for (std::size_t i = 0; i < std::size(keyTable); ++i)
-        if (keyTable[i].key != static_cast<TKey>(i))
+        if (keyTable[i].key != static_cast<TKey>(i) || keyTable[i].settable != (i < SettableKeyCount))
             return false;
     return true;
 }
-static_assert(InKeyOrder());
+static_assert(std::size(keyTable) == KeyCount && InKeyOrder());
 
 // The button's captions, in the order of the values a condition on it holds.
 const std::vector<std::string> buttonCaptions{StopCaption, GoCaption};
@@ -47,7 +49,9 @@ std::vector<std::string> BoxCaptions()
     return captions;
 }
 
-int Number(std::string_view text, int min, int max)
+} // namespace
+
+int NumberIn(std::string_view text, int min, int max)
 {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
@@ -64,6 +68,8 @@ int Number(std::string_view text, int min, int max)
         throw Exception("out of range " + IntToStr(min) + ".." + IntToStr(max));
     return static_cast<int>(value);
 }
+
+namespace {
 
 // The index of the name among the names, -1 for "none" where none is allowed.
 int Named(std::string_view text, const std::vector<std::string>& names, bool noneAllowed)
@@ -110,16 +116,6 @@ std::vector<std::string> NamesOf(const Table& table, Name name)
             names.emplace_back(named);
     return names;
 }
-
-struct TCompareText {
-    TCompare compare;
-    const char* text;
-};
-// Two-character comparisons first, so that "<=" is not read as "<".
-constexpr TCompareText compareTexts[] = {
-    {TCompare::NotEqual, "!="}, {TCompare::AtMost, "<="}, {TCompare::AtLeast, ">="},
-    {TCompare::Equal, "="},     {TCompare::Less, "<"},    {TCompare::Greater, ">"},
-};
 
 } // namespace
 
@@ -213,7 +209,7 @@ int ParseValue(TKey key, std::string_view text)
     const TKeyRow& row = KeyRow(key);
     switch (row.values) {
     case TValues::Number:
-        return Number(text, row.lowest, row.highest);
+        return NumberIn(text, row.lowest, row.highest);
     case TValues::OnOff:
         if (SameText(text, "on") || text == "1")
             return 1;
@@ -261,111 +257,14 @@ int Read(TKey key, const TBenchState& state)
     return state.*KeyRow(key).field;
 }
 
-namespace {
-
-std::string KeyValueText(TKey key, const char* compare, int value)
+std::string KeyValueText(TKey key, const char* between, int value)
 {
     const std::string text = ValueText(key, value);
     const bool blank = text.find(' ') != std::string::npos;
-    return std::string(KeyName(key)) + compare + (blank ? "\"" + text + "\"" : text);
+    return std::string(KeyName(key)) + between + (blank ? "\"" + text + "\"" : text);
 }
-
-} // namespace
 
 std::string SettingText(const TSetting& setting)
 {
     return KeyValueText(setting.key, "=", setting.value);
-}
-
-const char* CompareText(TCompare compare)
-{
-    for (const TCompareText& entry : compareTexts)
-        if (entry.compare == compare)
-            return entry.text;
-    return "";
-}
-
-std::optional<std::pair<TCompare, std::size_t>> FindCompare(std::string_view text)
-{
-    for (const TCompareText& entry : compareTexts) {
-        const std::string_view written = entry.text;
-        if (text.substr(0, written.size()) == written)
-            return std::pair{entry.compare, written.size()};
-    }
-    return std::nullopt;
-}
-
-bool Takes(TKey key, TCompare compare)
-{
-    return compare == TCompare::Equal || compare == TCompare::NotEqual || KeyRow(key).values == TValues::Number;
-}
-
-namespace {
-
-// A number key's range as a message says it: "0..255", "0 or more".
-std::string RangeText(const TKeyRow& row)
-{
-    return row.highest == most ? IntToStr(row.lowest) + " or more"
-                               : IntToStr(row.lowest) + ".." + IntToStr(row.highest);
-}
-
-} // namespace
-
-int ParseCompared(TKey key, TCompare compare, std::string_view text)
-{
-    const TKeyRow& row = KeyRow(key);
-    if (row.values != TValues::Number || compare == TCompare::Equal || compare == TCompare::NotEqual)
-        return ParseValue(key, text);
-    const std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit))
-        return Number(text, row.lowest, row.highest); // throws what the key takes
-    const int value = Number(text, std::numeric_limits<int>::min(), most);
-    const bool meetable = compare == TCompare::Less ? row.lowest < value
-        : compare == TCompare::AtMost               ? row.lowest <= value
-        : compare == TCompare::Greater              ? row.highest > value
-                                                    : row.highest >= value;
-    if (!meetable)
-        throw Exception("never holds, as " + std::string(row.name) + " is " + RangeText(row));
-    if (value < row.lowest || value > row.highest)
-        throw Exception("out of range " + IntToStr(row.lowest) + ".." + IntToStr(row.highest));
-    return value;
-}
-
-bool Holds(const TCondition& condition, const TBenchState& state)
-{
-    const int value = Read(condition.key, state);
-    switch (condition.compare) {
-    case TCompare::Equal:
-        return value == condition.value;
-    case TCompare::NotEqual:
-        return value != condition.value;
-    case TCompare::Less:
-        return value < condition.value;
-    case TCompare::AtMost:
-        return value <= condition.value;
-    case TCompare::Greater:
-        return value > condition.value;
-    case TCompare::AtLeast:
-        return value >= condition.value;
-    }
-    return false;
-}
-
-bool HoldAll(const std::vector<TCondition>& conditions, const TBenchState& state)
-{
-    return std::all_of(conditions.begin(), conditions.end(),
-                       [&state](const TCondition& condition) { return Holds(condition, state); });
-}
-
-std::string ConditionText(const TCondition& condition)
-{
-    return KeyValueText(condition.key, CompareText(condition.compare), condition.value);
-}
-
-std::string ConditionsText(const std::vector<TCondition>& conditions)
-{
-    std::string text;
-    for (const TCondition& condition : conditions)
-        text += (text.empty() ? "" : " ") + ConditionText(condition);
-    return text;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The keys a scenario sets and reads, one row each: its name, the values it takes, whether an
-// operator sets it, where the bench's state holds it and its column in the trace. Parsing,
-// messages, conditions, the bench and the trace all read this one table. Names match in any case.
+// operator sets it and how often a walk does, which of the controller's inputs it is, where the
+// bench's state holds it and its column in the trace. The reader, messages, conditions, the
+// window's state, the run's state text, walks, coverage, sensor logs and the trace all read this
+// one table; the bench and the live session add which control of the window sets an input
+// (run/inputcontrols.h). Names match in any case.
 //
 //   key        values                                          held as
 //   ir         0..255                                          the number
@@ -14,8 +17,9 @@
 //   checked    action box captions, comma-separated, or none   one bit a box, in table order
 //   button     Stop, Go                                        0 Stop, 1 Go
 //
-// A condition compares a key with a value: KEY=VALUE and KEY!=VALUE for every key, and for the
-// number keys also KEY<N, KEY<=N, KEY>N and KEY>=N.
+// Conditions on the keys are in conditions.h.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +29,9 @@
 #include "runner/scenario/benchstate.h"
 
 enum class TKey { Ir, Bumper, Battery, Time, Behaviour, Motor, Checked, Button };
+constexpr std::size_t KeyCount = 8;
+// The keys an operator sets, the first in the table: ir, bumper and battery.
+constexpr std::size_t SettableKeyCount = 3;
 
 // What a key's values are, and so how they are read and written.
 enum class TValues { Number, OnOff, Behaviour, Motor, Boxes, Caption };
@@ -35,9 +42,11 @@ struct TKeyRow {
     TValues values;
     int lowest; // Number: the range
     int highest;
-    bool settable;           // an operator sets it: in set steps and as a replayed log's column
-    int TBenchState::*field; // where the bench's state holds it
-    const char* column;      // its column in the trace; null where it has none or several
+    bool settable;             // an operator sets it: in set steps and as a replayed log's column
+    int walkShare;             // settable: how often a walk sets it, against the other inputs
+    const std::int32_t* input; // the controller's input it is; null for what the window shows
+    int TBenchState::*field;   // where the bench's state holds it
+    const char* column;        // its column in the trace; null where it has none or several
 };
 
 std::span<const TKeyRow> Keys();
@@ -72,29 +81,8 @@ struct TSetting {
 };
 // The key and value, quoted where the value holds a blank: behaviour="Collision Avoid".
 std::string SettingText(const TSetting& setting);
+// The same with another comparison between them: ir<90.
+std::string KeyValueText(TKey key, const char* between, int value);
 
-enum class TCompare { Equal, NotEqual, Less, AtMost, Greater, AtLeast };
-
-struct TCondition {
-    TKey key;
-    TCompare compare;
-    int value;
-};
-
-// "=", "!=", "<", "<=", ">", ">=".
-const char* CompareText(TCompare compare);
-// The comparison a condition's text starts with, and its length; none when it starts with none.
-std::optional<std::pair<TCompare, std::size_t>> FindCompare(std::string_view text);
-// Whether the key takes the comparison: the name keys take = and != only.
-bool Takes(TKey key, TCompare compare);
-// The value of a condition's text with that comparison. Throws Exception saying what the key
-// takes, or that no value of the key's range can meet it: "never holds, as ir is 0..255" for
-// ir>255 or ir<0.
-int ParseCompared(TKey key, TCompare compare, std::string_view text);
-
-bool Holds(const TCondition& condition, const TBenchState& state);
-bool HoldAll(const std::vector<TCondition>& conditions, const TBenchState& state);
-// As a scenario writes it: ir<90, behaviour="Collision Avoid".
-std::string ConditionText(const TCondition& condition);
-// The conditions with a blank between.
-std::string ConditionsText(const std::vector<TCondition>& conditions);
+// A whole number from `lowest` to `highest`. Throws Exception saying which numbers it takes.
+int NumberIn(std::string_view text, int lowest, int highest);

@@ -15,9 +15,9 @@
 //   always ir<90 => motor=Left   # a rule, from here to the end
 //   never behaviour=none
 //
-// Words are separated by blanks; a value with blanks is written in double quotes, and inside
-// quotes two double quotes stand for one; # outside quotes starts a comment. Step names, keys,
-// units and named values match in any case. A line may end in LF, CR LF or CR alone.
+// Words are separated by blanks, and quoted as words.h says. Step names, keys, units and named
+// values match in any case. A line may end in LF, CR LF or CR alone. The reader (reader.cpp) is a
+// table of the step names, each with the function that reads its words.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,9 +25,11 @@
 #include <string_view>
 #include <vector>
 
+#include "runner/scenario/conditions.h"
 #include "runner/scenario/keys.h"
 #include "runner/scenario/loaderror.h"
 #include "runner/scenario/sensorlog.h"
+#include "runner/scenario/words.h"
 
 enum class TStepKind { Set, Press, Type, Wait, Expect, WaitUntil, Replay, Rule };
 
@@ -90,8 +92,6 @@ TScenario ParseScenario(std::string_view text, const std::string& path, TLogCach
 
 // The step as a scenario file writes it: "set ir=89", "press stop", "wait 250ms".
 std::string StepText(const TStep& step);
-// The text in double quotes as a scenario writes it, a quote in it doubled.
-std::string Quoted(std::string_view text);
 
 // The file's name without its folder and last extension: "examples/bumper.scn" is "bumper".
 std::string StemOf(const std::string& path);

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "runner/scenario/loaderror.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/base/timetext.h"
+#include "runner/scenario/loaderror.h"
 
 namespace {
 
@@ -58,28 +59,6 @@ std::vector<std::string> Cells(std::string_view line)
             return cells;
         ++i; // the comma
     }
-}
-
-// Seconds with at most three decimals, as whole milliseconds.
-std::optional<std::int64_t> Milliseconds(std::string_view text)
-{
-    std::int64_t ms = 0;
-    int decimals = -1; // none read after a point yet
-    for (char c : text) {
-        if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else if (c >= '0' && c <= '9' && decimals < 3 && ms < 1'000'000'000'000) {
-            ms = ms * 10 + (c - '0');
-            decimals += decimals >= 0 ? 1 : 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (text.empty() || text == "." || ms >= 1'000'000'000'000)
-        return std::nullopt;
-    for (int scale = decimals < 0 ? 0 : decimals; scale < 3; ++scale)
-        ms *= 10;
-    return ms;
 }
 
 class LogReader {
@@ -146,7 +125,7 @@ private:
 
     std::int64_t Time(const std::string& cell)
     {
-        const std::optional<std::int64_t> ms = Milliseconds(cell);
+        const std::optional<std::int64_t> ms = ParseSeconds(cell);
         if (!ms)
             Fail("t_s=" + Shown(cell) + ": seconds expected, 0 or more, at most three decimals");
         if (*ms < last_)

@@ -20,9 +20,9 @@
 struct TSensorLog {
     // Each row in a few bytes, so that a long log costs a small multiple of its file.
     struct TRow {
-        std::int64_t ms = 0;               // from the start of the replay
-        std::int32_t line = 0;             // in the log
-        std::array<std::int16_t, 3> cells; // in column order; -1 for an empty cell
+        std::int64_t ms = 0;                              // from the start of the replay
+        std::int32_t line = 0;                            // in the log
+        std::array<std::int16_t, SettableKeyCount> cells; // in column order; -1 for an empty cell
     };
 
     std::string path;

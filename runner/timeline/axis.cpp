@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "runner/base/timetext.h"
 #include "runner/draw/font.h"
 #include "runner/timeline/columns.h"
 #include "runner/timeline/layout.h"
-#include "runner/base/timetext.h"
 
 using namespace timeline;
 
@@ -53,7 +53,7 @@ std::vector<std::string> SlotLabels(const TOpenMoment::TSlot& slot)
         return {"start" + more};
     if (slot.cause.Tick())
         return {"tick" + more};
-    const std::string number = std::to_string(slot.cause.line > 0 ? slot.cause.line : slot.cause.made);
+    const std::string number = std::to_string(slot.cause.line > 0 ? slot.cause.line : slot.cause.madeStep);
     return {(slot.cause.line > 0 ? "line " : "step ") + number + more, number + more};
 }
 

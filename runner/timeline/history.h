@@ -20,12 +20,12 @@ struct TPlace {
 
 // What made a pass, or a press of the button (which runs none but starts or stops the timer).
 struct TTimelineCause {
-    int line = 0; // the scenario line; 0 for the window's opening, a tick, and a step exploring made
-    int row = 0;  // a replayed row's line in its log
-    int made = 0; // the step under way where exploring made it, counted from 1
+    int line = 0;     // the scenario line; 0 for the window's opening, a tick, and a step exploring made
+    int row = 0;      // a replayed row's line in its log
+    int madeStep = 0; // the step under way where exploring made it, counted from 1
     bool start = false;
     bool press = false;
-    bool Tick() const { return !start && !press && line == 0 && made == 0; }
+    bool Tick() const { return !start && !press && line == 0 && madeStep == 0; }
 };
 
 // One value over the time axis, kept as the places it changed: each value stands from its place

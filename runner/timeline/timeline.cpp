@@ -3,10 +3,10 @@
 #include <new>
 #include <utility>
 
+#include "runner/base/outputfile.h"
 #include "runner/draw/png.h"
 #include "runner/draw/svg.h"
-#include "runner/base/outputfile.h"
-#include "runner/run/run.h"
+#include "runner/run/events.h"
 #include "runner/timeline/picture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TTimeline::TTimeline(std::vector<std::string> behaviours, std::vector<std::strin
 
 void TTimeline::Add(const TTimelinePass& pass)
 {
-    const TTimelineCause cause{pass.line, pass.row, pass.made, record_.ir.Steps().empty(), false};
+    const TTimelineCause cause{pass.line, pass.row, pass.madeStep, record_.ir.Steps().empty(), false};
     const TPlace at = record_.PassAt(pass.ms, cause);
     bool changed = record_.ir.Record(at, pass.ir);
     changed = record_.bumper.Record(at, pass.bumper ? 1 : 0) || changed;
@@ -60,9 +60,9 @@ void TTimeline::Add(const TPass& pass)
 {
     const TBenchState& s = pass.state;
     // A tick while exploring's step waits is a tick all the same.
-    const bool made = pass.cause != TCause::Tick && pass.cause != TCause::Start;
+    const bool made = pass.cause != TPassCause::Tick && pass.cause != TPassCause::Start;
     Add({s.ms, pass.line, s.ir, s.bumper != 0, s.battery, s.behaviour, s.motor, s.ticking, s.time, pass.row,
-         made ? pass.made : 0});
+         made ? pass.madeStep : 0});
 }
 
 // The press itself is not drawn: the timer's row shows what it did, from where it did it.

@@ -30,7 +30,7 @@ struct TTimelinePass {
     bool ticking = true; // the window's timer runs
     int time = 0;        // the time input: the ticks the window counted
     int row = 0;         // a replayed row's line in its log; 0 for other passes
-    int made = 0;        // where exploring made the step (its line is 0), the step counted from 1
+    int madeStep = 0;    // where exploring made the step (its line is 0), the step counted from 1
 };
 
 struct TPass;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runner/base/timetext.h"
 #include "runner/timeline/columns.h"
 #include "runner/timeline/layout.h"
-#include "runner/base/timetext.h"
 
 using namespace timeline;
 
@@ -17,7 +17,7 @@ std::string CauseText(const TTimelineCause& cause, std::int64_t ms)
         return "start";
     if (cause.Tick())
         return "tick at " + SecondsText(ms) + " s";
-    std::string text = cause.line > 0 ? "line " + std::to_string(cause.line) : "step " + std::to_string(cause.made);
+    std::string text = cause.line > 0 ? "line " + std::to_string(cause.line) : "step " + std::to_string(cause.madeStep);
     if (cause.row > 0)
         text += ", replayed row " + std::to_string(cause.row);
     return text;

@@ -124,7 +124,7 @@ namespace {
         {
             for (std::size_t next = 0; next < text_.size();) {
                 at_ = next;
-                const char32_t c = NextCharacter(text_, next);
+                const char32_t c = unicode::NextCodePoint(text_, next);
                 if (c == replacementCharacter && next - at_ == 1)
                     Fail("a byte that is no UTF-8");
                 if (!XmlAllows(c))
@@ -306,7 +306,7 @@ namespace {
                 at_ = start;
                 Fail("&" + std::string(inside) + "; is no character XML allows");
             }
-            AppendCharacter(out, *c);
+            unicode::AppendUtf8(out, *c);
         }
 
         // Up to the next quote of the same kind, with references replaced and every blank one space.

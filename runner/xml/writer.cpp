@@ -28,7 +28,7 @@ namespace {
     void Escape(std::string& out, std::string_view text, bool attribute)
     {
         for (std::size_t at = 0; at < text.size();) {
-            const char32_t c = NextCharacter(text, at);
+            const char32_t c = unicode::NextCodePoint(text, at);
             switch (c) {
             case '&':
                 out += "&amp;";
@@ -52,7 +52,7 @@ namespace {
                 out += attribute ? "&#10;" : "\n";
                 break;
             default:
-                AppendCharacter(out, XmlAllows(c) ? c : replacementCharacter);
+                unicode::AppendUtf8(out, XmlAllows(c) ? c : replacementCharacter);
             }
         }
     }
@@ -76,8 +76,8 @@ std::string XmlCharacters(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = NextCharacter(text, at);
-        AppendCharacter(out, XmlAllows(c) ? c : replacementCharacter);
+        const char32_t c = unicode::NextCodePoint(text, at);
+        unicode::AppendUtf8(out, XmlAllows(c) ? c : replacementCharacter);
     }
     return out;
 }
@@ -87,10 +87,10 @@ bool IsXmlName(std::string_view name)
     if (name.empty() || XmlCharacters(name) != name)
         return false; // no UTF-8, or a character XML does not take
     std::size_t at = 0;
-    if (!NameStart(NextCharacter(name, at)))
+    if (!NameStart(unicode::NextCodePoint(name, at)))
         return false;
     while (at < name.size())
-        if (!NameChar(NextCharacter(name, at)))
+        if (!NameChar(unicode::NextCodePoint(name, at)))
             return false;
     return true;
 }
@@ -181,10 +181,10 @@ void TWriter::Comment(std::string_view text)
     NewLine(open_.size());
     std::string safe;
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = NextCharacter(text, at);
+        const char32_t c = unicode::NextCodePoint(text, at);
         if (c == '-' && !safe.empty() && safe.back() == '-')
             safe += ' ';
-        AppendCharacter(safe, XmlAllows(c) ? c : replacementCharacter);
+        unicode::AppendUtf8(safe, XmlAllows(c) ? c : replacementCharacter);
     }
     if (!safe.empty() && safe.back() == '-')
         safe += ' ';
