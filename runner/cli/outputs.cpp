@@ -86,9 +86,9 @@ std::unique_ptr<TRunObserver> MakePage(const TOutputs& outputs, const TOutputPla
     return std::make_unique<TPageReport>(plan.report, std::move(run), std::move(problem));
 }
 
-// The JUnit report has always been "the report" in messages.
+// Each report of the whole run, by the name messages give it.
 const TReportKind reports[] = {
-    {&TOutputPlan::junit, "the report", MakeJUnit},
+    {&TOutputPlan::junit, "the JUnit report", MakeJUnit},
     {&TOutputPlan::report, "the HTML report", MakePage},
 };
 

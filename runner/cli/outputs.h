@@ -32,7 +32,7 @@ struct TOutputPlan {
 };
 
 // The files the plan's reports of the whole run write, each with what writes it, as messages name
-// it: "the report" (JUnit), "the HTML report".
+// it: "the JUnit report", "the HTML report".
 std::vector<std::pair<std::string, std::string>> ReportFiles(const TOutputPlan& plan);
 
 class TOutputs {
