@@ -150,8 +150,17 @@ same_files "uninstalling left or took the files above"
 wine "$setup" /S /ADDTOPATH || fail "setup /S /ADDTOPATH failed"
 [ "$(value "$environment_key" Path)" = "$path_before;C:\\Program Files\\Tavrelo Test" ] ||
     fail "the PATH is '$(value "$environment_key" Path)' after /ADDTOPATH"
-found=$(cd "$work" && wine cmd.exe /c "tavrelo-run.exe --version" 2>&1) ||
-    fail "tavrelo-run.exe is not found through the PATH (status $?): $found"
+# Under wine a process started right after the installer now and then starts without the PATH the
+# installer wrote (seen twice in twenty runs, with the registry already holding it): asked again a
+# moment later, it has it.
+found_through_path() {
+    for _ in 1 2 3; do
+        found=$(cd "$work" && wine cmd.exe /c "tavrelo-run.exe --version" 2>&1) && return 0
+        sleep 1
+    done
+    return 1
+}
+found_through_path || fail "tavrelo-run.exe is not found through the PATH (status $?): $found"
 uninstall
 [ "$(value "$environment_key" Path)" = "$path_before" ] || fail "the PATH is '$(value "$environment_key" Path)' after uninstalling"
 same_files "uninstalling after /ADDTOPATH left or took the files above"
