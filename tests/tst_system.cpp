@@ -214,14 +214,6 @@ TEST_CASE("a file removed while it is written is noticed, where the system lets 
         CHECK(Read(path) == "wait 1 s\n");
 }
 
-TEST_CASE("a folder the user may write in is told from one that is missing")
-{
-    TScratch scratch;
-    CHECK(FolderWriteProblem(scratch.Path("")) == "");
-    CHECK(FolderWriteProblem(scratch.Path("missing")) != "");
-    CHECK(scratch.Names().empty()); // the check leaves nothing behind
-}
-
 TEST_CASE("names in any script reach the system as the characters they are")
 {
     TScratch scratch;

@@ -67,6 +67,3 @@ bool RemoveFile(const std::string& path);
 
 // Whether the name is taken by anything, a link that leads nowhere included.
 bool NameTaken(const std::string& path);
-
-// Whether the user may make files in the folder; empty, or the system's reason.
-std::string FolderWriteProblem(const std::string& folder);

@@ -171,10 +171,3 @@ bool NameTaken(const std::string& path)
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
 }
-
-std::string FolderWriteProblem(const std::string& folder)
-{
-    if (::access(folder.c_str(), W_OK) != 0)
-        return std::strerror(errno);
-    return {};
-}

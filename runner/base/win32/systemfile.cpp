@@ -200,16 +200,3 @@ bool NameTaken(const std::string& path)
     // The attributes of the name itself: a link is not followed.
     return ::GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-
-std::string FolderWriteProblem(const std::string& folder)
-{
-    // Windows decides by the folder's access list, which only trying reads right: a file is made
-    // in it and removed.
-    TSystemFile probe;
-    const std::string made = probe.CreateBeside(folder + "\\tavrelo-run");
-    if (made.empty())
-        return probe.Reason();
-    probe.Close();
-    RemoveFile(made);
-    return {};
-}
