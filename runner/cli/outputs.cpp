@@ -154,16 +154,11 @@ void TOutputs::Place(const std::vector<std::string>& scenarioPaths)
     }
 }
 
-std::string TOutputs::MakeFolders() const
+std::string TOutputs::MakeFolders(TMadeFolders& made) const
 {
-    for (const auto& [path, stem] : stems_) {
-        std::error_code made;
-        std::error_code asked; // a folder that cannot even be looked at is no folder made
-        const std::filesystem::path folder = SystemPath(stem).parent_path();
-        std::filesystem::create_directories(folder, made);
-        if (!std::filesystem::is_directory(folder, asked))
-            return "cannot make the folder " + PathText(PathString(folder)) + ": " + (made ? made : asked).message();
-    }
+    for (const auto& [path, stem] : stems_)
+        if (std::string problem = made.Make(PathString(SystemPath(stem).parent_path())); !problem.empty())
+            return problem;
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/base/folders.h"
 #include "runner/observe/coverage.h"
 #include "runner/observe/progress.h"
 #include "runner/observe/runoutput.h"
@@ -46,8 +47,8 @@ public:
     // the run has the same stem (a/x.scn and b/x.scn); such files go to subfolders named by the
     // part of their folders that tells them apart (DIR/a/x.csv, DIR/b/x.csv).
     void Place(const std::vector<std::string>& scenarioPaths);
-    // Makes the subfolders Place chose; empty, or the problem.
-    std::string MakeFolders() const;
+    // Makes the subfolders Place chose, remembered among the folders made; empty, or the problem.
+    std::string MakeFolders(TMadeFolders& made) const;
 
     // The files written for a scenario file, and for the run. Exploring, a file's are, for each
     // of its rules (by line), the counterexample STEM.L.counterexample.scn with its trace and

@@ -174,7 +174,7 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
     outputs.Place(files);
     if (const std::string problem = OutputCollision(loaded, outputs); !problem.empty())
         return refuse(problem);
-    if (const std::string problem = outputs.MakeFolders(); !problem.empty())
+    if (const std::string problem = outputs.MakeFolders(made); !problem.empty())
         return refuse(problem);
     TSuite suite(suiteOptions, outputs);
     {
