@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "runner/base/systemfile.h"
 #include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/observe/trace.h"
@@ -286,10 +287,8 @@ void TOutputs::RemoveStale(const std::string& scenarioPath, const std::vector<in
                 stale.push_back(PathString(entry.path()));
         }
     }
-    for (const std::string& file : stale) {
-        std::error_code error;
-        std::filesystem::remove(SystemPath(file), error);
-    }
+    for (const std::string& file : stale)
+        RemoveFile(file);
 }
 
 void TOutputs::Problem(const std::string& problem)
