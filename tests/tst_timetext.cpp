@@ -65,6 +65,7 @@ TEST_CASE("a moment in a fixed offset from UTC")
         const TDateText date = DateText(c.since, c.offset);
         CHECK(date.shown == c.shown);
         CHECK(date.machine == c.machine);
+        CHECK(date.shown == date.clock + std::string(c.shown).substr(19)); // the zone after the clock
     }
 }
 

@@ -120,9 +120,9 @@ TDateText DateText(std::int64_t since, int offsetMinutes)
     const int away = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char zone[16];
     std::snprintf(zone, sizeof zone, " %c%02d:%02d", offsetMinutes < 0 ? '-' : '+', away / 60, away % 60);
-    std::string shown = machine;
-    shown[10] = ' ';
-    return {shown + zone, machine};
+    std::string clock = machine;
+    clock[10] = ' ';
+    return {clock + zone, machine, clock};
 }
 
 TDateText LocalDateText(std::int64_t since)

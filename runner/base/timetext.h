@@ -30,6 +30,7 @@ std::int64_t ParseDuration(std::string_view text);
 struct TDateText {
     std::string shown;   // "2026-12-15 19:09:03 +01:00"
     std::string machine; // "2026-12-15T19:09:03", the same local time
+    std::string clock;   // "2026-12-15 19:09:03", the same without its zone
 };
 
 // The moment `since` seconds after the epoch, in the time `offsetMinutes` east of UTC. Moments

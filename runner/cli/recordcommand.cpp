@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "runner/base/folders.h"
-#include "runner/base/localtime.h"
 #include "runner/base/systemfile.h"
 #include "runner/base/systempath.h"
 #include "runner/base/text.h"
 #include "runner/base/textfile.h"
+#include "runner/base/timetext.h"
 #include "runner/cli/exitstatus.h"
 #include "runner/cli/lostdisplay.h"
 #include "runner/cli/options.h"
@@ -36,10 +36,7 @@ void Say(const std::string& problem)
 // "2026-12-15 17:42:08", local time.
 std::string LocalTime()
 {
-    const TLocalTime local = LocalTimeAt(std::time(nullptr));
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local.fields);
-    return text;
+    return LocalDateText(std::time(nullptr)).clock;
 }
 
 std::int64_t SteadyMs()
