@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "runner/base/text.h"
 #include "runner/draw/font.h"
 #include "runner/timeline/axis.h"
 #include "runner/timeline/columns.h"
@@ -88,7 +89,7 @@ void DrawTitle(draw::TDrawing& drawing, const TTimelineRecord& record, const std
     const draw::TFont small = Font(12, true);
     std::string failed;
     if (record.failures > 0)
-        failed = record.failures == 1 ? "1 failed step" : std::to_string(record.failures) + " failed steps";
+        failed = Counted(record.failures, "failed step", "failed steps");
     const double failedWidth = draw::TextWidth(failed, small);
     drawing.Text({TimelineWidth - 10 - failedWidth, double(titleBaseline)}, failed, small, failureInk);
 
