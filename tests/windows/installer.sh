@@ -13,16 +13,9 @@ if [ $# -ne 4 ]; then
     echo "usage: installer.sh WORK VERSION TEST_EXE RUN_EXE" >&2
     exit 2
 fi
-if [ -z "${TAVRELO_WINE_SESSION:-}" ]; then
-    echo "installer.sh: run it inside scripts/wine-session" >&2
-    exit 2
-fi
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$1
 version=$2
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+. "$(dirname "$0")/checks.sh"
 "$source_dir/scripts/windows-package" "$work" "$version" "$3" "$4" >/dev/null
 setup=$work/tavrelo-test-$version-setup.exe
 zip=$work/tavrelo-test-$version-windows.zip
@@ -34,12 +27,6 @@ folder="$drive_c/Program Files/Tavrelo Test"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrelo Test.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavreloTest'
 environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
-
-failures=0
-fail() {
-    echo "installer.sh: $*" >&2
-    failures=$((failures + 1))
-}
 
 # "TYPE DATA" of a registry value, or nothing when it is not there.
 value() {

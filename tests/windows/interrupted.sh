@@ -10,23 +10,11 @@ if [ $# -ne 2 ]; then
     echo "usage: interrupted.sh RUN WORK" >&2
     exit 2
 fi
-if [ -z "${TAVRELO_WINE_SESSION:-}" ]; then
-    echo "interrupted.sh: run it inside scripts/wine-session" >&2
-    exit 2
-fi
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 run=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work"
+. "$(dirname "$0")/checks.sh"
 cd "$work"
 cp "$source_dir/tests/windows/interrupted/long.scn" "$source_dir/examples/bumper.scn" .
-
-failures=0
-fail() {
-    printf 'interrupted.sh: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
 
 wine "$run" --out out --junit out/junit.xml long.scn bumper.scn >run.out 2>run.err &
 program=$!

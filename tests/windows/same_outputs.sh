@@ -19,25 +19,12 @@ if [ ! -x "$1" ]; then
     echo "same_outputs.sh: SKIPPED: no Linux build of tavrelo-run at $1 to compare with (make build first)"
     exit 77
 fi
-if [ -z "${TAVRELO_WINE_SESSION:-}" ]; then
-    echo "same_outputs.sh: run it inside scripts/wine-session" >&2
-    exit 2
-fi
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 linux_run=$1
 windows_run=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+. "$(dirname "$0")/checks.sh"
 # Wine reads the arguments it hands over in the locale's encoding, and the glob sorts bytewise.
 export LC_ALL=C.UTF-8
-
-failures=0
-fail() {
-    printf 'same_outputs.sh: %s\n' "$*" >&2
-    failures=$((failures + 1))
-}
 
 # The runs, in SIDE/ (linux or windows) with RUN; each run's status and output kept in SIDE/.
 run_side() {
