@@ -47,9 +47,10 @@ std::string TRecordFile::Append(std::string_view text)
     text_.append(text);
     if (!file_.IsOpen() || !lost_.empty() || !problem_.empty())
         return {};
-    if (file_.Unlinked())
+    if (file_.Unlinked()) {
+        partRemoved_ = true;
         Lose(PathText(part_) + " was removed");
-    else if (!file_.WriteAll(text))
+    } else if (!file_.WriteAll(text))
         Lose("cannot write " + PathText(part_) + ": " + file_.Reason());
     return lost_.empty() ? std::string() : lost_ + "; the recording goes on in memory and is saved when it ends";
 }
@@ -93,7 +94,6 @@ bool TRecordFile::Save()
 // beside the program. Answers false either way, the problem saying where it went.
 bool TRecordFile::Recover()
 {
-    const bool partRemoved = lost_.find(" was removed") != std::string::npos;
     file_.Close();
     std::string saved;
     if (WriteNewFile(path_, text_)) {
@@ -110,7 +110,7 @@ bool TRecordFile::Recover()
         problem_ = lost_ + ", and the recording could not be saved anywhere; here it is:\n" + text_;
         return false;
     }
-    if (!partRemoved)
+    if (!partRemoved_)
         RemoveFile(part_); // what it holds is in the file saved, whole
     problem_ = lost_ + " during the session; the whole recording is saved in " + PathText(saved);
     return false;

@@ -49,9 +49,10 @@ private:
 
     std::string path_;
     std::string part_;
-    TSystemFile file_; // FILE.part while the session writes it
-    std::string text_; // the whole recording
-    std::string lost_; // why FILE.part no longer holds it; empty while it does
+    TSystemFile file_;         // FILE.part while the session writes it
+    std::string text_;         // the whole recording
+    std::string lost_;         // why FILE.part no longer holds it; empty while it does
+    bool partRemoved_ = false; // it is lost because it was removed, not because a write failed
     std::string problem_;
 };
 
