@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "runner/base/outputfile.h"
+#include "runner/base/systemfile.h"
 #include "runner/base/systempath.h"
 #include "runner/base/text.h"
 
@@ -39,11 +39,19 @@ void TMadeFolders::RemoveEmpty()
     made_.clear();
 }
 
+std::string UnwritableReason(const std::string& file)
+{
+    TSystemFile probe;
+    const std::string made = probe.CreateBeside(file);
+    if (made.empty())
+        return probe.Reason();
+    probe.Close();
+    RemoveFile(made);
+    return {};
+}
+
 std::string WritableProblem(const std::string& file)
 {
-    TOutputFile probe(file);
-    if (!probe.Open())
-        return probe.Problem();
-    probe.Discard();
-    return {};
+    const std::string reason = UnwritableReason(file);
+    return reason.empty() ? reason : "cannot write " + PathText(file) + ": " + reason;
 }

@@ -17,5 +17,7 @@ private:
 };
 
 // Whether the file can be written: a file is made under a temporary name beside it, and removed.
-// Empty, or the problem: "cannot write FILE: reason".
+// Empty, or the system's reason why not.
+std::string UnwritableReason(const std::string& file);
+// The same as a message: empty, or "cannot write FILE: reason".
 std::string WritableProblem(const std::string& file);

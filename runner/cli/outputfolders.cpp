@@ -14,9 +14,9 @@ std::string PrepareOutFolder(const std::string& out, TMadeFolders& made)
         return "--out names a folder, and " + PathText(out) + " is a file";
     if (std::string problem = made.Make(out); !problem.empty())
         return problem;
-    // A file made there and removed again: "cannot write OUT/tavrelo-run: reason".
-    if (std::string problem = WritableProblem(PathString(SystemPath(out) / "tavrelo-run")); !problem.empty())
-        return "cannot write in " + PathText(out) + problem.substr(problem.rfind(':'));
+    // A file made there and removed again.
+    if (std::string reason = UnwritableReason(PathString(SystemPath(out) / "tavrelo-run")); !reason.empty())
+        return "cannot write in " + PathText(out) + ": " + reason;
     return {};
 }
 
