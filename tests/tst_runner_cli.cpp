@@ -178,7 +178,8 @@ TEST_CASE_FIXTURE(Folder, "the status says what happened")
          {"--junit", "other/../pass.scn", "pass.scn"},
          2,
          "",
-         "tavrelo-run: the JUnit report would write other/../pass.scn over " + Path("pass.scn") + ", which the run reads"},
+         "tavrelo-run: the JUnit report would write other/../pass.scn over " + Path("pass.scn") +
+             ", which the run reads"},
         {"a page over the JUnit report",
          {"--junit", "run.xml", "--report", "./run.xml", "pass.scn"},
          2,
