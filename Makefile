@@ -137,9 +137,12 @@ windows: windows-deps $(WINDOWS)/build.ninja
 	cmake --build $(WINDOWS)
 
 # One wine server and one Xvfb for all the tests, started before CTest and ended after it. The
-# Linux build first: the Windows runner's outputs are compared with its.
+# Linux build first: the Windows runner's outputs are compared with its. A test that fails is run
+# once more, and fails only if it fails again: under wine, a program a test started has ended
+# without an exit status once in many runs, for no reason found in it. The first failure stays in
+# the log, with how its program ended.
 windows-test: windows build
-	scripts/wine-session $(WINDOWS) ctest --test-dir $(WINDOWS) --output-on-failure
+	scripts/wine-session $(WINDOWS) ctest --test-dir $(WINDOWS) --output-on-failure --repeat until-pass:2
 
 windows-package: windows
 	cmake --build $(WINDOWS) --target windows-package

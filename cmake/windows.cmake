@@ -25,6 +25,7 @@ add_library(vcl_win32 STATIC
     vcl/win32/canvas.cpp
     vcl/win32/checkbox.cpp
     vcl/win32/clock.cpp
+    vcl/win32/commoncontrols.cpp
     vcl/win32/edit.cpp
     vcl/win32/form.cpp
     vcl/win32/label.cpp
@@ -39,7 +40,7 @@ add_library(vcl_win32 STATIC
     vcl/win32/updown.cpp
     vcl/win32/window.cpp
 )
-target_link_libraries(vcl_win32 PUBLIC vcl PRIVATE comctl32 uuid oleacc ole32 oleaut32)
+target_link_libraries(vcl_win32 PUBLIC vcl PRIVATE uuid oleacc ole32 oleaut32)
 add_library(vcl_native ALIAS vcl_win32)
 
 # The programs' resources: the icon MAINICON, the version information and the manifest
@@ -80,7 +81,7 @@ function(tavrelo_windows_program name kind)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     if(kind STREQUAL WINDOW)
         target_link_options(${name} PRIVATE -mwindows)
-        target_link_libraries(${name} PRIVATE comctl32 uuid oleacc)
+        target_link_libraries(${name} PRIVATE uuid oleacc)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
@@ -126,6 +127,11 @@ add_dependencies(window_test tavrelo-test failing_window)
 add_test(NAME windows_window COMMAND window_test)
 # One at a time with the installer's test, which closes every tavrelo-test.exe by name.
 set_tests_properties(windows_window PROPERTIES TIMEOUT 300 RESOURCE_LOCK test_bench_windows)
+
+# tavrelo-run.exe loads the common controls only when it shows a window: a run without --show
+# starts no display driver (under wine, no connection to the X server).
+add_test(NAME windows_runner_needs_no_common_controls
+    COMMAND sh -c "! '${CMAKE_OBJDUMP}' -p \"$1\" | grep -qi 'DLL Name: comctl32'" sh $<TARGET_FILE:tavrelo-run>)
 
 # The runner on Windows writes what it writes on Linux (tests/windows/same_outputs.sh): the same
 # runs by the Linux tavrelo-run of TAVRELO_LINUX_BUILD (build/ beside this tree, which `make

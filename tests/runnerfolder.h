@@ -29,10 +29,15 @@ struct TRunnerFolder {
         return start;
     }
     // Its standard output and error as text: on Windows, where a console program ends its lines
-    // in CR LF, with LF alone, as on POSIX.
+    // in CR LF, with LF alone, as on POSIX. A run that did not end by itself (a crash, its time
+    // up) fails the test, with how it ended and what it said.
     TFinished RunIn(const std::vector<std::string>& arguments, TStart start = {}) const
     {
         TFinished finished = Run(TAVRELO_RUN, arguments, In(std::move(start)));
+        if (!finished.how.empty())
+            FAIL_CHECK("tavrelo-run " << finished.how << "\nits standard output:\n"
+                                      << finished.out << "\nits standard error:\n"
+                                      << finished.err);
 #ifdef _WIN32
         for (std::string* text : {&finished.out, &finished.err})
             for (std::size_t at = text->find("\r\n"); at != std::string::npos; at = text->find("\r\n", at))

@@ -1,6 +1,7 @@
 #include "tests/subprocess.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,7 @@ struct TProcess::TState {
     std::vector<std::thread> readers;
     bool finished = false;
     int status = -1;
+    std::string how; // how it ended, where it did not exit by itself
 #ifdef _WIN32
     HANDLE process = nullptr;
 #else
@@ -222,16 +224,22 @@ TFinished TProcess::Finish(int milliseconds)
         if (WaitForSingleObject(state.process, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0) {
             TerminateProcess(state.process, 1);
             WaitForSingleObject(state.process, INFINITE);
-            state.status = -1;
-        } else if (GetExitCodeProcess(state.process, &code)) {
+            state.how = "killed when its time was up";
+        } else if (!GetExitCodeProcess(state.process, &code)) {
+            state.how = "its exit code unknown: error " + std::to_string(GetLastError());
+        } else if (code >= 0xC0000000) {
             // An exception that ended it is an NTSTATUS of 0xC0000000 and above, no exit status.
-            state.status = code >= 0xC0000000 ? -1 : static_cast<int>(code);
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "0x%08lX", static_cast<unsigned long>(code));
+            state.how = std::string("ended by exception ") + hex;
+        } else {
+            state.status = static_cast<int>(code);
         }
         state.JoinReaders();
         CloseHandle(state.process);
         state.finished = true;
     }
-    return {state.status, Out(), Err()};
+    return {state.status, Out(), Err(), state.how};
 }
 
 #else
@@ -392,8 +400,10 @@ TFinished TProcess::Finish(int milliseconds)
                 ended = true;
                 break;
             }
-            if (done < 0 && errno != EINTR)
+            if (done < 0 && errno != EINTR) {
+                state.how = std::string("not waited for: ") + std::strerror(errno);
                 break;
+            }
             if (std::chrono::steady_clock::now() >= deadline) {
                 ::kill(state.pid, SIGKILL);
                 while (::waitpid(state.pid, &status, 0) < 0 && errno == EINTR) {
@@ -403,10 +413,14 @@ TFinished TProcess::Finish(int milliseconds)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         state.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (ended && WIFSIGNALED(status))
+            state.how = "ended by signal " + std::to_string(WTERMSIG(status));
+        else if (!ended && state.how.empty())
+            state.how = "killed when its time was up";
         state.JoinReaders();
         state.finished = true;
     }
-    return {state.status, Out(), Err()};
+    return {state.status, Out(), Err(), state.how};
 }
 
 bool TProcess::Signal(int signal)
@@ -467,6 +481,6 @@ TFinished Run(const std::string& program, const std::vector<std::string>& argume
     TProcess process(program, arguments, start);
     TFinished finished = process.Finish();
     if (!process.Problem().empty())
-        finished.err = process.Problem();
+        finished.err = finished.how = process.Problem();
     return finished;
 }

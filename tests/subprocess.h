@@ -14,6 +14,8 @@ struct TFinished {
     int status = -1; // its exit status; -1 when it did not end by itself (a signal, or its time was up)
     std::string out;
     std::string err;
+    // Where status is -1, how it ended instead, or why it did not start: for a test's message.
+    std::string how;
 };
 
 struct TStart {

@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include "vcl/win32/commoncontrols.h"
 #include "vcl/win32/window.h"
 
 namespace {
@@ -14,9 +15,10 @@ public:
     {
         // COM first: the accessible objects are handed to other processes through it.
         comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                            ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
+        // Without the common controls there are no controls to make, nor any window to route:
+        // no window is made, as when there is no display.
+        if (!StartCommonControls(ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS))
+            return;
         RegisterClasses();
         SetHandle(CreateWindowExW(0, programClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr));

@@ -2,6 +2,7 @@
 
 #include "vcl/events.h"
 #include "vcl/win32/accessible.h"
+#include "vcl/win32/commoncontrols.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TWin32Window::Adopt(HWND window)
     if (!window)
         return;
     SetPropW(window, objectProperty, this);
-    SetWindowSubclass(window, SubclassProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
+    SubclassWindow(window, SubclassProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TWin32Window::RaiseAccessibleEvent(DWORD event) const
@@ -82,9 +83,9 @@ LRESULT CALLBACK TWin32Window::SubclassProcedure(HWND window, UINT message, WPAR
 {
     auto* self = reinterpret_cast<TWin32Window*>(data);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProcedure, subclassId);
+        UnsubclassWindow(window, SubclassProcedure, subclassId);
         RemovePropW(window, objectProperty);
-        return DefSubclassProc(window, message, wParam, lParam);
+        return DefaultSubclassProcedure(window, message, wParam, lParam);
     }
     // No exception may cross into the system; the layer's own code throws none on these paths,
     // and what a handler throws is shown where it is called.
@@ -92,7 +93,7 @@ LRESULT CALLBACK TWin32Window::SubclassProcedure(HWND window, UINT message, WPAR
         return self->Route(window, message, wParam, lParam);
     } catch (...) {
         HandleEventException(nullptr, CaughtException());
-        return DefSubclassProc(window, message, wParam, lParam);
+        return DefaultSubclassProcedure(window, message, wParam, lParam);
     }
 }
 
@@ -125,7 +126,7 @@ LRESULT TWin32Window::Route(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (const std::optional<LRESULT> result = Message(window, message, wParam, lParam))
         return *result;
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = DefaultSubclassProcedure(window, message, wParam, lParam);
     if (message == WM_SETFOCUS && focusCause)
         FocusTaken(window, *focusCause);
     return result;
