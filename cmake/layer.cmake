@@ -57,9 +57,14 @@ add_library(vcl_headless STATIC
 )
 target_link_libraries(vcl_headless PUBLIC vcl)
 
-# The application installs the native backend, which each platform names vcl_native.
+# The application installs the native backend, which each platform names vcl_native. A program
+# whose target sets the property TAVRELO_WINDOWLESS links the headless backend in its place
+# (vcl_windowless), and so no toolkit at all.
+add_library(vcl_windowless STATIC vcl/headless/native.cpp)
+target_link_libraries(vcl_windowless PUBLIC vcl_headless)
 add_library(vcl_application STATIC vcl/application.cpp)
-target_link_libraries(vcl_application PUBLIC vcl PRIVATE vcl_native)
+target_link_libraries(vcl_application PUBLIC vcl
+                      PRIVATE $<IF:$<BOOL:$<TARGET_PROPERTY:TAVRELO_WINDOWLESS>>,vcl_windowless,vcl_native>)
 
 # Resources compiled into a program: each becomes a header of its files' bytes that registers
 # the resource where it is included (vcl/resources.h), as a form's unit links its description.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The install tree, laid into a temporary prefix, has everything a desktop needs: the program and
-# the scenario runner, a desktop entry and AppStream metadata that their validators accept, the
+# the scenario runner with its window program, a desktop entry and AppStream metadata that their validators accept, the
 # entry's icon in every size of the theme, the manual pages, and one application id and version
 # throughout.
 # Usage: install_tree.sh BUILD_DIR APP_ID VERSION
@@ -19,9 +19,15 @@ for file in share/man/man1/tavrelo-test.1.gz share/man/man1/tavrelo-run.1.gz sha
     share/doc/tavrelo-test/changelog.gz "$desktop" "$metainfo"; do
     [ -f "$file" ] || fail "$file is not installed"
 done
-for program in tavrelo-test tavrelo-run; do
-    [ -x bin/$program ] || fail "bin/$program is not installed"
+for program in bin/tavrelo-test bin/tavrelo-run libexec/tavrelo-test/tavrelo-run-window; do
+    [ -x $program ] || fail "$program is not installed"
 done
+# The installed tavrelo-run hands a run that shows the window to the installed window program,
+# which is the one to find that there is no display.
+printf 'expect behaviour=Wander\n' >shown.scn
+env -u DISPLAY -u WAYLAND_DISPLAY bin/tavrelo-run --show shown.scn 2>shown.err
+[ $? -eq 2 ] && grep -q -- "--show needs a display" shown.err || { cat shown.err; fail "--show was not handed over"; }
+rm -f shown.scn shown.err
 gzip -t share/man/man1/*.1.gz share/doc/tavrelo-test/changelog.gz || fail "a compressed file is broken"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"

@@ -62,8 +62,10 @@ public:
     void Shutdown();
 
     TForm* MainForm() const { return mainForm_; }
-    // The executable's file name, as the native platform gives it.
+    // The program's name, for the system and its screen reader: the executable's file name, as
+    // the native platform gives it, unless the program names itself before Initialize.
     const std::string& Title() const;
+    void SetTitle(const std::string& title) { title_ = title; }
     // The clock the platform's timers run on (vcl/clock.h).
     TClock& PlatformClock();
 

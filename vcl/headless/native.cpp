@@ -1,5 +1,5 @@
-// The headless backend standing in as the native one, for a platform whose own backend is not
-// built yet (Windows, until vcl/win32/): a program there runs with no screen at all.
+// A program built without a native backend (its target sets TAVRELO_WINDOWLESS): the headless
+// backend stands in for it, so that the program links no toolkit. Its windows are shown nowhere.
 #include "vcl/headless/backend.h"
 
 TBackend& NativeBackend()
