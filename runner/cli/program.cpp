@@ -191,7 +191,7 @@ int RunAll(const TOptions& options, const std::vector<std::string>& arguments)
 
 } // namespace
 
-int RunProgram(const std::vector<std::string>& arguments)
+int RunProgram(const std::vector<std::string>& arguments, TWindowedRun windowedRun)
 {
     TOptions options;
     try {
@@ -208,6 +208,8 @@ int RunProgram(const std::vector<std::string>& arguments)
         std::printf("tavrelo-run %s\n", TAVRELO_VERSION);
         return std::fflush(stdout) == 0 ? ExitPassed : ExitCannotRun;
     }
+    if (windowedRun && (options.show || !options.record.empty()))
+        return windowedRun(options, arguments);
     CatchInterrupts();
     if (!options.record.empty())
         return RunRecordCommand(options, Interrupted);

@@ -8,4 +8,10 @@
 #include <string>
 #include <vector>
 
-int RunProgram(const std::vector<std::string>& arguments);
+struct TOptions;
+
+// A program without the window's backend (tavrelo-run on Linux) passes where a run that shows
+// the window goes instead: it returns the exit status when the run could not be handed over.
+using TWindowedRun = int (*)(const TOptions& options, const std::vector<std::string>& arguments);
+
+int RunProgram(const std::vector<std::string>& arguments, TWindowedRun windowedRun = nullptr);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* windowProgram = "tavrelo-run-window";
-
 // Beside this program in the build, or where it is installed (TAVRELO_WINDOW_PROGRAM, from the
 // folder of the programs); found from this program's own file, never from the search path.
 std::vector<std::string> Candidates()
@@ -20,24 +18,17 @@ std::vector<std::string> Candidates()
     if (folder.empty())
         return {};
     // The folder is the system's own, links resolved: ".." can be taken by the name.
-    const auto at = [&folder](const char* path) {
+    const auto at = [&folder](const std::filesystem::path& path) {
         return (std::filesystem::path(folder) / path).lexically_normal().string();
     };
-    return {at(windowProgram), at(TAVRELO_WINDOW_PROGRAM)};
+    const std::filesystem::path installed = TAVRELO_WINDOW_PROGRAM;
+    return {at(installed.filename()), at(installed)};
 }
 
 } // namespace
 
-std::optional<int> HandWindowedRunOver(const std::vector<std::string>& arguments)
+int HandWindowedRunOver(const TOptions& options, const std::vector<std::string>& arguments)
 {
-    TOptions options;
-    try {
-        options = ParseOptions(arguments);
-    } catch (const EUsage&) {
-        return std::nullopt;
-    }
-    if (options.help || options.version || (!options.show && options.record.empty()))
-        return std::nullopt;
     std::string reason = "this program's own file cannot be found";
     for (const std::string& candidate : Candidates()) {
         if (!NameTaken(candidate)) {

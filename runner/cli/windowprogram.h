@@ -3,11 +3,11 @@
 // and need neither a display nor Qt's libraries. A run that shows the window (--show, --record)
 // is handed to tavrelo-run-window, the same runner on the native backend, which takes over this
 // process with the same arguments.
-#include <optional>
 #include <string>
 #include <vector>
 
-// Where the arguments ask for the window: the window program takes the run, and this returns
-// only when it could not be started, with the exit status after saying why. nullopt otherwise
-// (usage errors included, which this program reports itself).
-std::optional<int> HandWindowedRunOver(const std::vector<std::string>& arguments);
+struct TOptions;
+
+// Hands a run with --show or --record over to the window program; returns only when it could
+// not be started, with the exit status after saying why (RunProgram's TWindowedRun).
+int HandWindowedRunOver(const TOptions& options, const std::vector<std::string>& arguments);
